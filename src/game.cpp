@@ -1,0 +1,43 @@
+// The run: start screen, games over the shuffled list until the user leaves.
+#include <cstdlib>
+#include <ctime>
+#include <ostream>
+
+#include "hangman.hpp"
+
+namespace hangman {
+namespace {
+
+// Walks the freshly shuffled list until it runs out, the user hangs or quits.
+void play_game(Console& con, PlayerList& players, unsigned seed, std::string& last) {
+    Score score;
+    std::srand(seed);
+    shuffle_players(players);
+    for (std::size_t taken = 0; taken < players.size() && last != quit_char;) {
+        const std::string word = players[taken++];
+        if (guess_word(con, word, taken, score, last) == Outcome::hanged) break;
+    }
+    if (static_cast<std::size_t>(score.found) == players.size()) print_win(con.out);
+    print_final_score(con.out, score);
+}
+
+}  // namespace
+
+unsigned clock_seed() { return static_cast<unsigned>(std::time(nullptr)); }
+
+void play(Console& con, const Settings& settings) {
+    PlayerList players;
+    constract_db(&players);
+    print_start(con.out);
+    print_counts(con.out, players.size());
+    std::string last;  // the last guess read, kept across words and games
+    char again = '1';
+    while (last != quit_char && again == '1') {
+        play_game(con, players, settings.seed(), last);
+        if (last != quit_char) again = ask_again(con);
+    }
+    print_end(con.out);
+    settings.pause(con);
+}
+
+}  // namespace hangman

@@ -1,0 +1,75 @@
+// The game's core: everything the dialogue needs, on any pair of streams.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hangman {
+
+using PlayerList = std::vector<std::string>;
+
+// The two streams of the dialogue and what has been read ahead of the game.
+struct Console {
+    Console(std::istream& input, std::ostream& output) : in(input), out(output) {}
+
+    std::istream& in;
+    std::ostream& out;
+    std::string held;    // bytes read but not yet taken, oldest first
+    bool ended = false;  // input ran out or output failed: nothing more is read
+};
+
+// What became of one word.
+enum class Outcome { found_clean, found, hanged, quit };
+
+// The running totals of one game.
+struct Score {
+    int points = 0;
+    int found = 0;
+};
+
+// The calendar time in seconds, the seed of a game unless told otherwise.
+unsigned clock_seed();
+
+// What the run needs from the world outside the two streams.
+struct Settings {
+    std::function<unsigned()> seed = clock_seed;       // asked again for every game
+    std::function<void(Console&)> pause = [](Console&) {};  // the wait at the very end
+};
+
+inline constexpr char separator[] = "==============================================";
+inline constexpr char quit_char[] = ";";
+inline constexpr int clean_points = 30;  // a word found without a miss
+inline constexpr int found_points = 10;  // a word found with misses
+
+// input.cpp
+std::optional<std::string> read_char(Console& con);
+void discard_line(Console& con);
+std::optional<char> read_key(Console& con);
+
+// players.cpp
+void constract_db(PlayerList* players);
+
+// screens.cpp
+void print_start(std::ostream& out);
+void print_counts(std::ostream& out, std::size_t players);
+void print_win(std::ostream& out);
+void print_final_score(std::ostream& out, const Score& score);
+void print_end(std::ostream& out);
+
+// shuffle.cpp
+void shuffle_players(PlayerList& players);
+
+// word.cpp
+Outcome guess_word(Console& con, const std::string& word, std::size_t number, Score& score,
+                   std::string& last);
+
+// again.cpp
+char ask_again(Console& con);
+
+// game.cpp
+void play(Console& con, const Settings& settings);
+
+}  // namespace hangman

@@ -1,0 +1,132 @@
+// The guessing of one word: turns until it is found, the user hangs or quits.
+#include <algorithm>
+#include <cctype>
+#include <ostream>
+
+#include "hangman.hpp"
+
+namespace hangman {
+namespace {
+
+constexpr int miss_limit = 5;
+
+struct Box {
+    const char* top;
+    const char* middle;
+    const char* bottom;
+};
+
+constexpr Box hanged_box = {"\n************************", "\n* You 've been hanged! *",
+                            "\n************************\n\n"};
+constexpr Box quit_box = {"\n***************************", "\n* Game terminated by user *",
+                          "\n***************************\n\n"};
+constexpr char clean_border[] =
+    "\n**************************************************************************";
+constexpr Box clean_box = {
+    clean_border, "\n* You 've guessed it without making a single mistake! 30 points for you! *",
+    clean_border};
+constexpr char found_border[] = "\n******************************************";
+constexpr Box found_box = {found_border, "\n* You 've guessed it! 10 points for you! *",
+                           found_border};
+
+const Box& box_for(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::found_clean: return clean_box;
+        case Outcome::found: return found_box;
+        case Outcome::hanged: return hanged_box;
+        case Outcome::quit: break;
+    }
+    return quit_box;
+}
+
+std::string joined(const std::vector<std::string>& guessed) {
+    std::string all;
+    for (const std::string& g : guessed) all += g;
+    return all;
+}
+
+void show_turn(std::ostream& out, const std::string& mask,
+               const std::vector<std::string>& guessed, int misses) {
+    const int left = miss_limit - misses;
+    out << '\n' << mask << '\n' << std::flush << joined(guessed) << "\nYou have " << left
+        << (left > 1 ? " incorrect guesses left." : " incorrect guess left.")
+        << "\n\nEnter your guess: ";
+}
+
+// A guess as the game compares it: a to z folded, the end of input taken as quitting.
+std::string read_guess(Console& con) {
+    std::optional<std::string> ch = read_char(con);
+    if (!ch) return quit_char;
+    if (ch->size() == 1)
+        (*ch)[0] = static_cast<char>(std::toupper(static_cast<unsigned char>((*ch)[0])));
+    return *ch;
+}
+
+// Reads until the guess is new; a repeated one costs nothing but a new prompt.
+std::string take_guess(Console& con, const std::vector<std::string>& guessed) {
+    std::string guess = read_guess(con);
+    while (std::find(guessed.begin(), guessed.end(), guess) != guessed.end()) {
+        con.out << "\nYou 've already guessed " << guess << '\n' << std::flush
+                << "\nEnter your guess: ";
+        guess = read_guess(con);
+    }
+    return guess;
+}
+
+// Uncovers the guess wherever the word holds it; tells whether it did.
+bool uncover(const std::string& word, const std::string& guess, std::string& mask) {
+    bool hit = false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (guess.size() == 1 && word[i] == guess[0]) {
+            mask[i] = guess[0];
+            hit = true;
+        }
+    }
+    return hit;
+}
+
+Outcome judge(int misses, const std::string& last) {
+    if (misses == miss_limit) return Outcome::hanged;
+    if (last == quit_char) return Outcome::quit;
+    return misses == 0 ? Outcome::found_clean : Outcome::found;
+}
+
+void add_to_score(Outcome outcome, Score& score) {
+    if (outcome == Outcome::found_clean || outcome == Outcome::found) {
+        ++score.found;
+        score.points += outcome == Outcome::found_clean ? clean_points : found_points;
+    }
+}
+
+}  // namespace
+
+Outcome guess_word(Console& con, const std::string& word, std::size_t number, Score& score,
+                   std::string& last) {
+    std::ostream& out = con.out;
+    out << separator << "\nPlayer " << number << "  (" << word.size() << " letters)\n";
+    std::string mask(word.size(), '-');
+    std::vector<std::string> guessed;
+    int misses = 0;
+    while (misses < miss_limit && mask != word) {
+        show_turn(out, mask, guessed, misses);
+        last = take_guess(con, guessed);
+        if (last == quit_char) break;
+        guessed.push_back(last);
+        out << '\n' << separator << '\n';
+        if (uncover(word, last, mask)) {
+            out << "That's right! " << last << " is in the word.\n";
+        } else {
+            out << "Sorry. " << last << " isn't in the word.\n";
+            ++misses;
+        }
+    }
+    const Outcome outcome = judge(misses, last);
+    add_to_score(outcome, score);
+    const Box& box = box_for(outcome);
+    out << box.top << box.middle << box.bottom;
+    if (outcome != Outcome::quit)
+        out << "\nThe player was " << word << ".\n\nYou have " << score.points << " points.\n\n";
+    return outcome;
+}
+
+}  // namespace hangman

@@ -1,0 +1,472 @@
+// Whole dialogues with a fixed seed, compared byte for byte.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <sstream>
+
+#include "hangman.hpp"
+
+namespace {
+
+// The seed 1 shuffle starts with GEWRGANTAS, PAPAS; the next game with KARAMANLAS.
+constexpr unsigned seed = 1;
+
+std::string play(const std::string& input, unsigned game_seed = seed) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    hangman::Console con(in, out);
+    hangman::Settings settings;
+    settings.seed = [game_seed] { return game_seed; };
+    hangman::play(con, settings);
+    return out.str();
+}
+
+std::size_t count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+bool ends_with(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+const std::string start_screen =
+    "|=======================|\n"
+    "|ZARO BC Hangman        |\n"
+    "|-----------------------|\n"
+    "|hangman.example.org    |\n"
+    "|Version: April 2008    |\n"
+    "|_______________________|\n"
+    "\n"
+    "Welcome to ZARO BC Hangman.\n"
+    "\n"
+    "The words used in this game are surnames of ZARO basketball players.\n"
+    "You earn 10 points for each player you guess plus another\n"
+    "20 points if you didn't make any incorrect guesses.\n"
+    "If you want to quit enter \";\" as your guess. Good Luck!\n"
+    "\n"
+    "There are 189 players in the database.\n"
+    "The highest score you can achieve is 5670\n";
+
+const std::string farewell =
+    "If you have any suggestions that would improve the game,\n"
+    "if you found a bug and you want to report it\n"
+    "or if you just want to say hi\n"
+    "you can use the following e-mail:\n"
+    "\n"
+    "hangman@example.org\n"
+    "\n"
+    "Thanks for playing ZARO BC Hangman\n"
+    "\n";
+
+const std::string again_prompt =
+    "==============================================\n"
+    "Press 1 and hit enter to restart the game\n"
+    "Press 2 and hit enter to quit\n";
+
+const std::string quit_on_first_word =
+    "==============================================\n"
+    "Player 1  (10 letters)\n"
+    "\n"
+    "----------\n"
+    "\n"
+    "You have 5 incorrect guesses left.\n"
+    "\n"
+    "Enter your guess: \n"
+    "***************************\n"
+    "* Game terminated by user *\n"
+    "***************************\n"
+    "\n"
+    "\n"
+    "Your final score is 0 points. You managed to guess 0 players.\n"
+    "\n";
+
+TEST(Dialogue, QuitAtOnce) {
+    EXPECT_EQ(play(";\n"), start_screen + quit_on_first_word + farewell);
+}
+
+TEST(Dialogue, MixedGameThenWrongInputThenSecondGameThenQuit) {
+    const std::string input =
+        "ga\n"        // two lower-case hits on one line
+        "A\n"         // a repeated guess, then
+        "7\n"         // a digit: a miss
+        "ewrnts\n"    // the rest of GEWRGANTAS
+        "1234xk9\n"   // five misses hang the user on PAPAS; k is pending for the prompt
+        "1\n"         // a new game
+        ";\n";        // quit
+    const std::string expected = start_screen + R"(==============================================
+Player 1  (10 letters)
+
+----------
+
+You have 5 incorrect guesses left.
+
+Enter your guess: 
+==============================================
+That's right! G is in the word.
+
+G---G-----
+G
+You have 5 incorrect guesses left.
+
+Enter your guess: 
+==============================================
+That's right! A is in the word.
+
+G---GA--A-
+GA
+You have 5 incorrect guesses left.
+
+Enter your guess: 
+You 've already guessed A
+
+Enter your guess: 
+==============================================
+Sorry. 7 isn't in the word.
+
+G---GA--A-
+GA7
+You have 4 incorrect guesses left.
+
+Enter your guess: 
+==============================================
+That's right! E is in the word.
+
+GE--GA--A-
+GA7E
+You have 4 incorrect guesses left.
+
+Enter your guess: 
+==============================================
+That's right! W is in the word.
+
+GEW-GA--A-
+GA7EW
+You have 4 incorrect guesses left.
+
+Enter your guess: 
+==============================================
+That's right! R is in the word.
+
+GEWRGA--A-
+GA7EWR
+You have 4 incorrect guesses left.
+
+Enter your guess: 
+==============================================
+That's right! N is in the word.
+
+GEWRGAN-A-
+GA7EWRN
+You have 4 incorrect guesses left.
+
+Enter your guess: 
+==============================================
+That's right! T is in the word.
+
+GEWRGANTA-
+GA7EWRNT
+You have 4 incorrect guesses left.
+
+Enter your guess: 
+==============================================
+That's right! S is in the word.
+
+******************************************
+* You 've guessed it! 10 points for you! *
+******************************************
+The player was GEWRGANTAS.
+
+You have 10 points.
+
+==============================================
+Player 2  (5 letters)
+
+-----
+
+You have 5 incorrect guesses left.
+
+Enter your guess: 
+==============================================
+Sorry. 1 isn't in the word.
+
+-----
+1
+You have 4 incorrect guesses left.
+
+Enter your guess: 
+==============================================
+Sorry. 2 isn't in the word.
+
+-----
+12
+You have 3 incorrect guesses left.
+
+Enter your guess: 
+==============================================
+Sorry. 3 isn't in the word.
+
+-----
+123
+You have 2 incorrect guesses left.
+
+Enter your guess: 
+==============================================
+Sorry. 4 isn't in the word.
+
+-----
+1234
+You have 1 incorrect guess left.
+
+Enter your guess: 
+==============================================
+Sorry. X isn't in the word.
+
+************************
+* You 've been hanged! *
+************************
+
+
+The player was PAPAS.
+
+You have 10 points.
+
+
+Your final score is 10 points. You managed to guess 1 player.
+
+==============================================
+Press 1 and hit enter to restart the game
+Press 2 and hit enter to quit
+
+Wrong input
+Press 1 and hit enter to start the game
+Press 2 and hit enter to quit
+==============================================
+Player 1  (10 letters)
+
+----------
+
+You have 5 incorrect guesses left.
+
+Enter your guess: 
+***************************
+* Game terminated by user *
+***************************
+
+
+Your final score is 0 points. You managed to guess 0 players.
+
+)" + farewell;
+    EXPECT_EQ(play(input), expected);
+}
+
+// The guesses that find every word of the game the seed gives, without a miss.
+std::string perfect_input(unsigned game_seed) {
+    hangman::PlayerList players;
+    hangman::constract_db(&players);
+    std::srand(game_seed);
+    hangman::shuffle_players(players);
+    std::string input;
+    for (const std::string& word : players) {
+        std::set<char> said;
+        for (char c : word)
+            if (said.insert(c).second) input += static_cast<char>(c - 'A' + 'a');
+        input += '\n';
+    }
+    return input;
+}
+
+TEST(Dialogue, PerfectGameFindsAllOneHundredEightyNine) {
+    const std::string out = play(perfect_input(seed) + "2\n");
+    EXPECT_EQ(count(out, "30 points for you!"), 189u);
+    EXPECT_EQ(count(out, "Sorry."), 0u);
+    EXPECT_EQ(count(out, "Player 189  ("), 1u);
+    EXPECT_EQ(count(out, "Player 190  ("), 0u);
+    EXPECT_TRUE(ends_with(
+        out,
+        "\nYou have 5670 points.\n\n"
+        "Congratulations! You found all the players in the database.\n"
+        "You have a deep knowledge in ZARO's history and your patience is admirable.\n"
+        "Your final score is 5670 points. You managed to guess 189 players.\n\n" +
+            again_prompt + farewell));
+}
+
+TEST(Dialogue, RepeatedSurnamesAreSeparateWords) {
+    const std::string out = play(perfect_input(seed) + "2\n");
+    EXPECT_EQ(count(out, "The player was PAYLIDHS.\n"), 3u);
+    EXPECT_EQ(count(out, "The player was SPANOYLHS.\n"), 3u);
+    EXPECT_EQ(count(out, "The player was IWANNOY.\n"), 2u);
+    EXPECT_EQ(count(out, "The player was KWNSTANTINIDHS.\n"), 2u);
+}
+
+TEST(Dialogue, OneWordCleanThenHangedGivesThirtyAndTheSingular) {
+    // GEWRGANTAS with no miss, then hanged on PAPAS.
+    const std::string out = play("gewrants\n12345\n2\n");
+    EXPECT_NE(out.find("\n**************************************************************************"
+                       "\n* You 've guessed it without making a single mistake! 30 points for you! *"
+                       "\n**************************************************************************"
+                       "\nThe player was GEWRGANTAS.\n\nYou have 30 points.\n\n"),
+              std::string::npos);
+    EXPECT_TRUE(ends_with(out, "\nThe player was PAPAS.\n\nYou have 30 points.\n\n"
+                               "\nYour final score is 30 points. You managed to guess 1 player.\n\n" +
+                                   again_prompt + farewell));
+}
+
+TEST(Dialogue, TwoWordsFoundGiveThePlural) {
+    const std::string out = play("gewrants\npas\n;\n");
+    EXPECT_NE(out.find("\nYour final score is 60 points. You managed to guess 2 players.\n\n"),
+              std::string::npos);
+}
+
+TEST(Dialogue, HangedOnTheFirstWordScoresNothing) {
+    const std::string out = play("12345\n2\n");
+    EXPECT_TRUE(ends_with(out, "\nThe player was GEWRGANTAS.\n\nYou have 0 points.\n\n"
+                               "\nYour final score is 0 points. You managed to guess 0 players.\n\n" +
+                                   again_prompt + farewell));
+}
+
+struct AgainCase {
+    const char* name;
+    std::string answers;  // typed after being hanged on the first word
+    std::size_t games;
+    std::size_t wrong_inputs;
+};
+
+class PlayAgain : public ::testing::TestWithParam<AgainCase> {};
+
+TEST_P(PlayAgain, TakesOneOrTwoAndRefusesTheRest) {
+    const AgainCase& c = GetParam();
+    // Every game hangs on its first word, so each game asks once more.
+    const std::string out = play("12345\n" + c.answers);
+    EXPECT_EQ(count(out, "Player 1  ("), c.games);
+    EXPECT_EQ(count(out, "\nWrong input\n"), c.wrong_inputs);
+    EXPECT_TRUE(ends_with(out, farewell));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PlayAgain,
+    ::testing::Values(
+        AgainCase{"two_ends", "2\n", 1, 0},
+        AgainCase{"one_then_two", "1\n12345\n2\n", 2, 0},
+        AgainCase{"one_with_more_on_the_line", "1abc\n12345\n2\n", 2, 0},
+        AgainCase{"letter_then_one_is_discarded", "x1\n2\n", 1, 1},
+        AgainCase{"empty_lines_are_skipped", "\n\n  \n2\n", 1, 0},
+        AgainCase{"quit_character_is_wrong_input", ";\n2\n", 1, 1},
+        AgainCase{"greek_letter_is_wrong_input", "\xce\xb1\n2\n", 1, 1},
+        AgainCase{"end_of_input_ends", "", 1, 0},
+        AgainCase{"end_of_input_after_wrong_input_ends", "x\n", 1, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Dialogue, CharactersLeftOnTheHangingLineAnswerThePrompt) {
+    // After the fifth miss a pending '1' starts the next game at once.
+    const std::string out = play("123451\n;\n");
+    EXPECT_EQ(count(out, "Player 1  ("), 2u);
+    EXPECT_EQ(count(out, "Wrong input"), 0u);
+}
+
+TEST(Dialogue, SecondGameStartsAfreshInANewOrder) {
+    const std::string out = play("gewrants\n12345\n1\n;\n");
+    const std::size_t second = out.find("Press 2 and hit enter to quit\n");
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_NE(out.find("Player 1  (10 letters)\n\n----------\n\nYou have 5", second),
+              std::string::npos);
+    EXPECT_TRUE(ends_with(out, "\nYour final score is 0 points. You managed to guess 0 players.\n\n" +
+                                   farewell));
+}
+
+struct EndCase {
+    const char* name;
+    std::string input;
+};
+
+class EndOfInput : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(EndOfInput, AtAGuessActsAsTheQuitCharacter) {
+    const std::string out = play(GetParam().input);
+    EXPECT_EQ(count(out, "* Game terminated by user *"), 1u);
+    EXPECT_EQ(count(out, "Press 1 and hit enter"), 0u);
+    EXPECT_TRUE(ends_with(out, "***************************\n\n"
+                               "\nYour final score is 0 points. You managed to guess 0 players.\n\n" +
+                                   farewell));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reads, EndOfInput,
+    ::testing::Values(EndCase{"nothing_at_all", ""}, EndCase{"only_blanks", "  \n\t\n"},
+                      EndCase{"after_a_guess", "g\n"},
+                      EndCase{"after_a_repeated_guess", "gG"},
+                      EndCase{"after_a_repeated_multibyte_guess", "\xce\xb1\xce\xb1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Dialogue, MultibyteCharacterIsOneWholeGuess) {
+    const std::string out = play("\xce\xb1\xce\xb1\xce\xb2;");
+    EXPECT_NE(out.find("Sorry. \xce\xb1 isn't in the word.\n\n----------\n\xce\xb1\nYou have 4"),
+              std::string::npos);
+    EXPECT_NE(out.find("\nYou 've already guessed \xce\xb1\n\nEnter your guess: "), std::string::npos);
+    EXPECT_NE(out.find("\n----------\n\xce\xb1\xce\xb2\nYou have 3"), std::string::npos);
+}
+
+TEST(Dialogue, LoneContinuationByteIsNotARepeatOfASequence) {
+    // 0xB1 alone is a guess of its own, not the tail of the alpha before it.
+    const std::string out = play("\xce\xb1\xb1;");
+    EXPECT_EQ(count(out, "already guessed"), 0u);
+    EXPECT_NE(out.find("\n\xce\xb1\xb1\nYou have 3"), std::string::npos);
+}
+
+TEST(Dialogue, PauseComesLastAndOnce) {
+    std::istringstream in(";\n");
+    std::ostringstream out;
+    hangman::Console con(in, out);
+    hangman::Settings settings;
+    settings.seed = [] { return seed; };
+    int pauses = 0;
+    settings.pause = [&](hangman::Console& c) {
+        ++pauses;
+        EXPECT_TRUE(ends_with(out.str(), farewell));
+        EXPECT_EQ(&c, &con);
+    };
+    hangman::play(con, settings);
+    EXPECT_EQ(pauses, 1);
+}
+
+TEST(Dialogue, EveryGameAsksForANewSeed) {
+    std::istringstream in("12345\n1\n12345\n2\n");
+    std::ostringstream out;
+    hangman::Console con(in, out);
+    hangman::Settings settings;
+    int seeds = 0;
+    settings.seed = [&] { return static_cast<unsigned>(++seeds); };
+    hangman::play(con, settings);
+    EXPECT_EQ(seeds, 2);
+}
+
+// Output that fails after a few hundred bytes, as a full disk does.
+struct FullDisk : std::streambuf {
+    std::size_t room = 300;
+    int overflow(int c) override {
+        if (room == 0) return traits_type::eof();
+        --room;
+        return c;
+    }
+};
+
+TEST(Dialogue, FailedOutputStopsTheDialogueWithoutReadingOn) {
+    std::string endless;
+    for (int i = 0; i < 10000; ++i) endless += "12345\n1\n";
+    std::istringstream in(endless);
+    FullDisk disk;
+    std::ostream out(&disk);
+    hangman::Console con(in, out);
+    hangman::Settings settings;
+    settings.seed = [] { return seed; };
+    bool paused = false;
+    settings.pause = [&](hangman::Console& c) { paused = !c.ended; };
+    hangman::play(con, settings);
+    EXPECT_TRUE(out.bad());
+    EXPECT_FALSE(paused);
+    EXPECT_LT(in.tellg(), 10);
+}
+
+}  // namespace
