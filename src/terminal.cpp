@@ -48,6 +48,8 @@ void remove_handlers(const Handlers& handlers) {
 void wait_for_key(hangman::Console& con) {
     if (con.ended || !isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved_settings) != 0)
         return;
+    // What is left of the last answer's line was typed before the wait began.
+    hangman::discard_line(con);
     con.out << pause_prompt;
     termios single_key = saved_settings;
     single_key.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);  // ISIG stays: Ctrl-C works
