@@ -334,6 +334,9 @@ struct AgainCase {
     std::size_t wrong_inputs;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const AgainCase& c, std::ostream* os) { *os << c.name; }
+
 class PlayAgain : public ::testing::TestWithParam<AgainCase> {};
 
 TEST_P(PlayAgain, TakesOneOrTwoAndRefusesTheRest) {
@@ -381,6 +384,9 @@ struct EndCase {
     std::string input;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
 class EndOfInput : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(EndOfInput, AtAGuessActsAsTheQuitCharacter) {
@@ -406,6 +412,17 @@ TEST(Dialogue, MultibyteCharacterIsOneWholeGuess) {
               std::string::npos);
     EXPECT_NE(out.find("\nYou 've already guessed \xce\xb1\n\nEnter your guess: "), std::string::npos);
     EXPECT_NE(out.find("\n----------\n\xce\xb1\xce\xb2\nYou have 3"), std::string::npos);
+}
+
+TEST(Dialogue, EveryHighByteAloneIsOneGuess) {
+    for (int b = 0x80; b <= 0xff; ++b) {
+        const std::string guess(1, static_cast<char>(b));
+        const std::string out = play(guess + "\n;");
+        EXPECT_NE(out.find("Sorry. " + guess + " isn't in the word.\n\n----------\n" + guess +
+                           "\nYou have 4 incorrect guesses left."),
+                  std::string::npos)
+            << b;
+    }
 }
 
 TEST(Dialogue, LoneContinuationByteIsNotARepeatOfASequence) {

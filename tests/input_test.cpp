@@ -23,6 +23,9 @@ struct ReadCase {
     std::string reads;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
 class ReadChar : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadChar, TakesOneCharacterAtATime) { EXPECT_EQ(all_reads(GetParam().input), GetParam().reads); }

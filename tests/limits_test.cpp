@@ -1,0 +1,133 @@
+// The built game against floods of input and output that cannot be written.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "process.hpp"
+
+namespace {
+
+constexpr char farewell_end[] = "Thanks for playing ZARO BC Hangman\n\n";
+constexpr std::size_t flood = 100u << 20;  // 100 MB
+constexpr long memory_slack_kb = 2048;
+
+bool ends_with(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::function<void(int)> text(const std::string& input) {
+    return [input](int fd) { child::write_all(fd, input); };
+}
+
+// `head`, then `size` bytes of `filler`, then `tail`, written as a stream.
+std::function<void(int)> flood_between(std::string head, char filler, std::string tail) {
+    return [=](int fd) {
+        const std::string chunk(1u << 20, filler);
+        if (!child::write_all(fd, head)) return;
+        for (std::size_t sent = 0; sent < flood; sent += chunk.size())
+            if (!child::write_all(fd, chunk)) return;
+        child::write_all(fd, tail);
+    };
+}
+
+// Like `yes 1`: writes until the reader goes away.
+void endless_ones(int fd) {
+    const std::string chunk = [] {
+        std::string c;
+        for (int i = 0; i < 4096; ++i) c += "1\n";
+        return c;
+    }();
+    while (child::write_all(fd, chunk)) {
+    }
+}
+
+long short_game_peak_kb() {
+    const child::Piped run = child::run_piped(text(";\n"), 5);
+    EXPECT_TRUE(ends_with(run.output, farewell_end));
+    return run.ended.peak_kb;
+}
+
+struct Flood {
+    const char* name;
+    std::string head;
+    char filler;
+    std::string tail;
+    std::string shows;  // what the transcript must hold
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Flood& c, std::ostream* os) { *os << c.name; }
+
+class Floods : public ::testing::TestWithParam<Flood> {};
+
+TEST_P(Floods, FinishInSecondsWithinTheMemoryOfAShortGame) {
+    const long normal_kb = short_game_peak_kb();
+    const Flood& f = GetParam();
+    const child::Piped run = child::run_piped(flood_between(f.head, f.filler, f.tail), 30);
+    ASSERT_FALSE(run.ended.timed_out);
+    EXPECT_TRUE(WIFEXITED(run.ended.status) && WEXITSTATUS(run.ended.status) == 0);
+    EXPECT_LT(run.ended.seconds, 10.0);
+    EXPECT_LE(run.ended.peak_kb, normal_kb + memory_slack_kb) << "normal " << normal_kb;
+    EXPECT_TRUE(ends_with(run.output, farewell_end));
+    EXPECT_NE(run.output.find(f.shows), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, Floods,
+    ::testing::Values(
+        Flood{"blanks_before_a_guess", "", ' ', ";\n", "* Game terminated by user *"},
+        Flood{"line_breaks_before_a_guess", "", '\n', ";\n", "* Game terminated by user *"},
+        Flood{"junk_after_a_two", "12345\n2", 'x', "\n",
+              "Press 2 and hit enter to quit\nIf you have any suggestions"},
+        Flood{"junk_after_wrong_input", "12345\nx", 'x', "\n2\n", "\nWrong input\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Output, FullDiskEndsAtOnceWithAMessageAndFailure) {
+    const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(full, 0);
+    const child::Piped run = child::run_piped(endless_ones, 5, full);
+    close(full);
+    EXPECT_LT(run.ended.seconds, 1.0);
+    ASSERT_FALSE(run.ended.timed_out);
+    EXPECT_TRUE(WIFEXITED(run.ended.status) && WEXITSTATUS(run.ended.status) != 0);
+    EXPECT_EQ(run.errors, "zaro-hangman: cannot write to standard output\n");
+}
+
+TEST(Output, PipeClosedEarlyEndsAtOnce) {
+    int out[2];
+    ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+    std::thread reader([&] {
+        char buf[100];
+        EXPECT_GT(read(out[0], buf, sizeof buf), 0);
+        close(out[0]);
+    });
+    const child::Piped run = child::run_piped(endless_ones, 5, out[1]);
+    close(out[1]);
+    reader.join();
+    EXPECT_LT(run.ended.seconds, 1.0);
+    ASSERT_FALSE(run.ended.timed_out);
+    EXPECT_TRUE(WIFEXITED(run.ended.status) && WEXITSTATUS(run.ended.status) != 0);
+    EXPECT_EQ(run.errors, "zaro-hangman: cannot write to standard output\n");
+}
+
+TEST(Input, OddBytesAreOneGuessEach) {
+    // NUL, a lone continuation byte, 0xFF, a lone lead byte: four misses;
+    // a four-byte character: the fifth.
+    const std::string input = std::string("\0\n", 2) + "\x80\n\xff\n\xce\n\xf0\x9f\x8f\x80\n;\n";
+    const child::Piped run = child::run_piped(text(input), 5);
+    ASSERT_TRUE(WIFEXITED(run.ended.status) && WEXITSTATUS(run.ended.status) == 0);
+    for (const std::string& guess : {std::string(1, '\0'), std::string("\x80"), std::string("\xff"),
+                                    std::string("\xce"), std::string("\xf0\x9f\x8f\x80")})
+        EXPECT_NE(run.output.find("Sorry. " + guess + " isn't in the word.\n"), std::string::npos)
+            << static_cast<int>(static_cast<unsigned char>(guess[0]));
+    const std::string guessed =
+        "\n" + std::string(1, '\0') + "\x80\xff\xce\nYou have 1 incorrect guess left.";
+    EXPECT_NE(run.output.find(guessed), std::string::npos);
+    EXPECT_NE(run.output.find("* You 've been hanged! *"), std::string::npos);
+}
+
+}  // namespace

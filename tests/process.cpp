@@ -1,0 +1,183 @@
+// Child processes of the end-to-end tests.
+#include "process.hpp"
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <stdexcept>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace child {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+[[noreturn]] void exec_game() {
+    char* const argv[] = {const_cast<char*>(HANGMAN_BINARY), nullptr};
+    execv(HANGMAN_BINARY, argv);
+    _exit(127);
+}
+
+std::string read_all(int fd) {
+    std::string text;
+    char buf[65536];
+    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+    return text;
+}
+
+// Writes to a reader that has gone must fail, not kill the test.
+const bool pipes_safe = [] {
+    std::signal(SIGPIPE, SIG_IGN);
+    return true;
+}();
+
+}  // namespace
+
+pid_t start(int in, int out, int err) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        for (int fd = 3; fd < 1024; ++fd) close(fd);
+        std::signal(SIGPIPE, SIG_DFL);
+        exec_game();
+    }
+    return pid;
+}
+
+Ended wait(pid_t pid, double seconds) {
+    Ended ended;
+    const auto begin = Clock::now();
+    rusage usage{};
+    for (;;) {
+        const pid_t done = wait4(pid, &ended.status, WNOHANG, &usage);
+        if (done == pid) break;
+        if (since(begin) > seconds) {
+            ended.timed_out = true;
+            kill(pid, SIGKILL);
+            wait4(pid, &ended.status, 0, &usage);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ended.seconds = since(begin);
+    ended.peak_kb = usage.ru_maxrss;
+    return ended;
+}
+
+bool write_all(int fd, const std::string& data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = write(fd, data.data() + done, data.size() - done);
+        if (n < 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+Piped run_piped(const std::function<void(int)>& feed, double seconds, std::optional<int> out_fd) {
+    (void)pipes_safe;
+    int in[2], out[2], err[2];
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe");
+    const pid_t pid = start(in[0], out_fd ? *out_fd : out[1], err[1]);
+    close(in[0]);
+    close(out[1]);
+    close(err[1]);
+    Piped result;
+    std::thread feeder([&] {
+        feed(in[1]);
+        close(in[1]);
+    });
+    std::thread collector([&] { result.output = read_all(out[0]); });
+    result.errors = read_all(err[0]);
+    result.ended = wait(pid, seconds);
+    feeder.join();
+    collector.join();
+    close(out[0]);
+    close(err[0]);
+    return result;
+}
+
+Terminal::Terminal() {
+    if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) throw std::runtime_error("openpty");
+    pid_ = fork();
+    if (pid_ == 0) {
+        setsid();
+        ioctl(slave_, TIOCSCTTY, 0);
+        dup2(slave_, 0);
+        dup2(slave_, 1);
+        dup2(slave_, 2);
+        for (int fd = 3; fd < 1024; ++fd) close(fd);
+        exec_game();
+    }
+}
+
+Terminal::~Terminal() {
+    if (!exited_) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    close(master_);
+    close(slave_);
+}
+
+void Terminal::type(const std::string& keys) { write_all(master_, keys); }
+
+void Terminal::drain(double seconds) {
+    const auto begin = Clock::now();
+    char buf[4096];
+    for (double left; (left = seconds - since(begin)) > 0;) {
+        pollfd p{master_, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(left * 1000) + 1) <= 0) return;
+        const ssize_t n = read(master_, buf, sizeof buf);
+        if (n <= 0) return;
+        screen_.append(buf, static_cast<std::size_t>(n));
+    }
+}
+
+bool Terminal::wait_for(const std::string& text, double seconds) {
+    const auto begin = Clock::now();
+    for (;;) {
+        const std::size_t at = screen_.find(text, seen_);
+        if (at != std::string::npos) {
+            seen_ = at + text.size();
+            return true;
+        }
+        const double left = seconds - since(begin);
+        if (left <= 0) return false;
+        drain(std::min(left, 0.05));
+    }
+}
+
+Ended Terminal::wait_exit(double seconds) {
+    Ended ended = wait(pid_, seconds);
+    exited_ = true;
+    drain(0.05);
+    return ended;
+}
+
+termios Terminal::settings() const {
+    termios t{};
+    tcgetattr(slave_, &t);
+    return t;
+}
+
+bool same_settings(const termios& a, const termios& b) {
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+           a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+}  // namespace child
