@@ -7,7 +7,9 @@
 
 int main() {
     std::ios::sync_with_stdio(false);  // block reads and writes, not a byte at a time
-    std::signal(SIGPIPE, SIG_IGN);     // a closed pipe shows as a failed write instead
+#ifdef SIGPIPE
+    std::signal(SIGPIPE, SIG_IGN);  // a closed pipe shows as a failed write instead
+#endif
     hangman::Console con{std::cin, std::cout};
     hangman::Settings settings;
     settings.pause = terminal::wait_for_key;

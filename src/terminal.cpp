@@ -1,16 +1,48 @@
-// The wait for a key at the end of a run, with the terminal put back on every way out.
+// The wait for a key at the end of a run: the one place that deals with the
+// terminal or console itself.
 #include "terminal.hpp"
 
-#include <csignal>
 #include <ostream>
 
+#ifdef _WIN32
+#include <conio.h>
+#include <cstdio>
+#include <io.h>
+#else
+#include <csignal>
 #include <termios.h>
 #include <unistd.h>
+#endif
 
 namespace terminal {
 namespace {
 
 constexpr char pause_prompt[] = "Press any key to continue . . . ";
+
+// Only a person at a console can press a key; and once the input has ended
+// there is nobody left to wait for.
+bool worth_waiting(hangman::Console& con, bool console) {
+    if (con.ended || !console) return false;
+    // What is left of the last answer's line was typed before the wait began.
+    hangman::discard_line(con);
+    con.out << pause_prompt << std::flush;
+    return static_cast<bool>(con.out);
+}
+
+}  // namespace
+
+#ifdef _WIN32
+
+void wait_for_key(hangman::Console& con) {
+    if (!worth_waiting(con, _isatty(_fileno(stdin)) != 0)) return;
+    _getch();
+    con.out << '\n' << std::flush;
+}
+
+#else
+
+namespace {
+
 constexpr int fatal_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // A signal handler can reach nothing else, so the settings to put back live
@@ -25,7 +57,7 @@ extern "C" void restore_and_reraise(int sig) {
 }
 
 struct Handlers {
-    struct sigaction old[sizeof fatal_signals / sizeof fatal_signals[0]];
+    struct sigaction old[std::size(fatal_signals)];
 };
 
 Handlers install_handlers() {
@@ -46,11 +78,7 @@ void remove_handlers(const Handlers& handlers) {
 }  // namespace
 
 void wait_for_key(hangman::Console& con) {
-    if (con.ended || !isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved_settings) != 0)
-        return;
-    // What is left of the last answer's line was typed before the wait began.
-    hangman::discard_line(con);
-    con.out << pause_prompt;
+    if (!worth_waiting(con, tcgetattr(STDIN_FILENO, &saved_settings) == 0)) return;
     termios single_key = saved_settings;
     single_key.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);  // ISIG stays: Ctrl-C works
     single_key.c_cc[VMIN] = 1;
@@ -65,5 +93,7 @@ void wait_for_key(hangman::Console& con) {
     remove_handlers(handlers);
     con.out << '\n' << std::flush;
 }
+
+#endif
 
 }  // namespace terminal
