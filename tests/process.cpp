@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -29,6 +30,18 @@ double since(Clock::time_point start) {
     _exit(127);
 }
 
+// A process's peak memory counts whatever its parent had mapped when it was
+// forked, so the game is started by GNU time, a process far smaller than the
+// game, which reports the game's own peak.
+[[noreturn]] void exec_game_measured(const std::string& peak_file) {
+    char* const argv[] = {const_cast<char*>("/usr/bin/time"), const_cast<char*>("-q"),
+                          const_cast<char*>("-f"), const_cast<char*>("%M"),
+                          const_cast<char*>("-o"), const_cast<char*>(peak_file.c_str()),
+                          const_cast<char*>(HANGMAN_BINARY), nullptr};
+    execv(argv[0], argv);
+    _exit(127);
+}
+
 std::string read_all(int fd) {
     std::string text;
     char buf[65536];
@@ -44,15 +57,16 @@ const bool pipes_safe = [] {
 
 }  // namespace
 
-pid_t start(int in, int out, int err) {
+pid_t start(int in, int out, int err, const std::string& peak_file) {
     const pid_t pid = fork();
     if (pid == 0) {
+        setpgid(0, 0);  // so that a time out can end the game and its starter together
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
         for (int fd = 3; fd < 1024; ++fd) close(fd);
         std::signal(SIGPIPE, SIG_DFL);
-        exec_game();
+        exec_game_measured(peak_file);
     }
     return pid;
 }
@@ -60,20 +74,19 @@ pid_t start(int in, int out, int err) {
 Ended wait(pid_t pid, double seconds) {
     Ended ended;
     const auto begin = Clock::now();
-    rusage usage{};
     for (;;) {
-        const pid_t done = wait4(pid, &ended.status, WNOHANG, &usage);
+        const pid_t done = waitpid(pid, &ended.status, WNOHANG);
         if (done == pid) break;
         if (since(begin) > seconds) {
             ended.timed_out = true;
+            kill(-pid, SIGKILL);
             kill(pid, SIGKILL);
-            wait4(pid, &ended.status, 0, &usage);
+            waitpid(pid, &ended.status, 0);
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     ended.seconds = since(begin);
-    ended.peak_kb = usage.ru_maxrss;
     return ended;
 }
 
@@ -92,7 +105,9 @@ Piped run_piped(const std::function<void(int)>& feed, double seconds, std::optio
     int in[2], out[2], err[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe");
-    const pid_t pid = start(in[0], out_fd ? *out_fd : out[1], err[1]);
+    char peak_file[] = "/tmp/zaro-hangman-peak-XXXXXX";
+    close(mkstemp(peak_file));
+    const pid_t pid = start(in[0], out_fd ? *out_fd : out[1], err[1], peak_file);
     close(in[0]);
     close(out[1]);
     close(err[1]);
@@ -104,6 +119,8 @@ Piped run_piped(const std::function<void(int)>& feed, double seconds, std::optio
     std::thread collector([&] { result.output = read_all(out[0]); });
     result.errors = read_all(err[0]);
     result.ended = wait(pid, seconds);
+    std::ifstream(peak_file) >> result.ended.peak_kb;
+    unlink(peak_file);
     feeder.join();
     collector.join();
     close(out[0]);

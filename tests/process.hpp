@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include <sys/resource.h>
 #include <sys/types.h>
 #include <termios.h>
 
@@ -13,13 +12,14 @@ namespace child {
 
 struct Ended {
     int status = 0;        // as waitpid gives it
-    long peak_kb = 0;      // peak resident memory of the child
+    long peak_kb = 0;      // peak resident memory of the game, when measured
     double seconds = 0;    // from start to exit
     bool timed_out = false;
 };
 
-// Starts the game with the given descriptors as its standard streams.
-pid_t start(int in, int out, int err);
+// Starts the game with the given descriptors as its standard streams; its peak
+// memory in KB is written to `peak_file` when it ends.
+pid_t start(int in, int out, int err, const std::string& peak_file);
 
 // Waits at most `seconds`; a child still running then is killed and reported as timed out.
 Ended wait(pid_t pid, double seconds);
