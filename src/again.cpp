@@ -13,8 +13,8 @@ constexpr char wrong_input[] =
 
 }  // namespace
 
-// Returns '1' or '2'; running out of input is taken as '2'.
-char ask_again(Console& con) {
+// Takes '1' or '2'; running out of input is taken as '2'.
+Choice ask_again(Console& con) {
     con.out << separator << again_prompt;
     std::optional<std::string> answer = read_char(con);
     while (answer && *answer != "1" && *answer != "2") {
@@ -23,7 +23,7 @@ char ask_again(Console& con) {
         answer = read_char(con);
     }
     discard_line(con);
-    return answer ? answer->front() : '2';
+    return answer && *answer == "1" ? Choice::play_again : Choice::leave;
 }
 
 }  // namespace hangman

@@ -31,10 +31,10 @@ void play(Console& con, const Settings& settings) {
     print_start(con.out);
     print_counts(con.out, players.size());
     std::string last;  // the last guess read, kept across words and games
-    char again = '1';
-    while (last != quit_char && again == '1') {
+    Choice choice = Choice::play_again;
+    while (last != quit_char && choice == Choice::play_again) {
         play_game(con, players, settings.seed(), last);
-        if (last != quit_char) again = ask_again(con);
+        if (last != quit_char) choice = ask_again(con);
     }
     print_end(con.out);
     settings.pause(con);

@@ -24,6 +24,9 @@ struct Console {
 // What became of one word.
 enum class Outcome { found_clean, found, hanged, quit };
 
+// The answer to the play-again prompt.
+enum class Choice { play_again, leave };
+
 // The running totals of one game.
 struct Score {
     int points = 0;
@@ -67,7 +70,7 @@ Outcome guess_word(Console& con, const std::string& word, std::size_t number, Sc
                    std::string& last);
 
 // again.cpp
-char ask_again(Console& con);
+Choice ask_again(Console& con);
 
 // game.cpp
 void play(Console& con, const Settings& settings);
