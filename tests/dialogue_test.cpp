@@ -369,6 +369,14 @@ TEST(Dialogue, CharactersLeftOnTheHangingLineAnswerThePrompt) {
     EXPECT_EQ(count(out, "Wrong input"), 0u);
 }
 
+TEST(Dialogue, CharacterLeftOnTheLineThatEndsAWordGuessesTheNextOne) {
+    const std::string out = play("gewrantsp\n;\n");
+    EXPECT_NE(out.find("Player 2  (5 letters)\n\n-----\n\nYou have 5 incorrect guesses left.\n\n"
+                       "Enter your guess: \n==============================================\n"
+                       "That's right! P is in the word.\n\nP-P--\nP\n"),
+              std::string::npos);
+}
+
 TEST(Dialogue, SecondGameStartsAfreshInANewOrder) {
     const std::string out = play("gewrants\n12345\n1\n;\n");
     const std::size_t second = out.find("Press 2 and hit enter to quit\n");
