@@ -6,8 +6,12 @@
 #include <sstream>
 
 #include "hangman.hpp"
+#include "text.hpp"
 
 namespace {
+
+using text::ends_with;
+using text::count;
 
 // The seed 1 shuffle starts with GEWRGANTAS, PAPAS; the next game with KARAMANLAS.
 constexpr unsigned seed = 1;
@@ -20,16 +24,6 @@ std::string play(const std::string& input, unsigned game_seed = seed) {
     settings.seed = [game_seed] { return game_seed; };
     hangman::play(con, settings);
     return out.str();
-}
-
-std::size_t count(const std::string& text, const std::string& part) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
-
-bool ends_with(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 const std::string start_screen =

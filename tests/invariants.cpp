@@ -8,18 +8,15 @@
 #include <sstream>
 
 #include "hangman.hpp"
+#include "text.hpp"
 
 namespace invariants {
 namespace {
 
+using text::count;
+
 constexpr char farewell_end[] = "Thanks for playing ZARO BC Hangman\n\n";
 constexpr long highest_score = 189 * 30;
-
-std::size_t count(const std::string& text, const std::string& part) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
 
 // Calls `check` with the number after every occurrence of `before`; stops at the first complaint.
 template <typename Check>
@@ -92,10 +89,7 @@ std::string play(const std::string& input) {
 }
 
 std::string breach(const std::string& input, const std::string& transcript) {
-    const std::string end = farewell_end;
-    if (transcript.size() < end.size() ||
-        transcript.compare(transcript.size() - end.size(), end.size(), end) != 0)
-        return "does not end with the farewell";
+    if (!text::ends_with(transcript, farewell_end)) return "does not end with the farewell";
     for (const std::string& complaint :
          {each_number_after(transcript, "\nYou have ", [](long n, const std::string& rest) {
               return rest.rfind(" points.", 0) == 0 ? score_breach(n, rest)

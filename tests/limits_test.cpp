@@ -8,16 +8,15 @@
 #include <unistd.h>
 
 #include "process.hpp"
+#include "text.hpp"
 
 namespace {
+
+using text::ends_with;
 
 constexpr char farewell_end[] = "Thanks for playing ZARO BC Hangman\n\n";
 constexpr std::size_t flood = 100u << 20;  // 100 MB
 constexpr long memory_slack_kb = 2048;
-
-bool ends_with(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 std::function<void(int)> text(const std::string& input) {
     return [input](int fd) { child::write_all(fd, input); };

@@ -5,17 +5,16 @@
 #include <set>
 
 #include "hangman.hpp"
+#include "text.hpp"
 
 namespace {
+
+using text::ends_with;
 
 hangman::PlayerList database() {
     hangman::PlayerList players;
     hangman::constract_db(&players);
     return players;
-}
-
-bool ends_with(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 TEST(Players, HoldsOneHundredEightyNineEntriesOfWhichOneHundredEightyThreeDiffer) {
