@@ -18,7 +18,9 @@ struct Console {
     std::istream& in;
     std::ostream& out;
     std::string held;    // bytes read but not yet taken, oldest first
-    bool ended = false;  // input ran out or output failed: nothing more is read
+    bool ended = false;  // input ran out or failed, or output failed: nothing more is read
+    bool line_open = false;  // the last answer's line has not been read to its end
+    std::optional<std::string> read_error;  // the system's reason, when reading failed
 };
 
 // What became of one word.

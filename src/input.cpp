@@ -1,6 +1,7 @@
 // Every byte the game takes from its input passes through here.
 #include <istream>
 #include <ostream>
+#include <system_error>
 
 #include "hangman.hpp"
 
@@ -14,14 +15,19 @@ bool is_white(int c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool is_continuation(int c) { return (c & 0xC0) == 0x80; }
-
-// How many bytes a UTF-8 sequence starting with this byte should have.
-std::size_t sequence_length(unsigned char lead) {
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    return 1;
+// The only calls on the stream buffer itself. A file buffer throws when the
+// system refuses a read (a closed descriptor, a directory, a terminal that has
+// gone); that ends the input just as its end does, and the reason is kept.
+template <typename Call>
+auto from_stream(Console& con, Call call, decltype(call()) failed) {
+    try {
+        return call();
+    } catch (const std::ios_base::failure& e) {
+        con.read_error = e.code().message();
+        con.ended = true;
+        con.held.clear();
+        return failed;
+    }
 }
 
 int next_byte(Console& con) {
@@ -31,9 +37,16 @@ int next_byte(Console& con) {
         return c;
     }
     if (con.ended) return end_of_input;
-    const int c = con.in.rdbuf()->sbumpc();
+    const int c = from_stream(con, [&] { return con.in.rdbuf()->sbumpc(); }, end_of_input);
     if (c == end_of_input) con.ended = true;
     return c;
+}
+
+// Whether a byte can be taken without waiting for one.
+bool more_arrived(Console& con) {
+    if (!con.held.empty()) return true;
+    if (con.ended) return false;
+    return from_stream(con, [&] { return con.in.rdbuf()->in_avail(); }, std::streamsize{0}) > 0;
 }
 
 // Waiting output goes out before any wait for input; a stream that cannot
@@ -47,19 +60,39 @@ bool flush_output(Console& con) {
     return !con.ended || !con.held.empty();
 }
 
-// A lead byte takes its continuation bytes along only when all of them are
-// there; otherwise whatever was looked at goes back to be read on its own.
+// A well-formed UTF-8 character starting with `lead`: its length in bytes and
+// the range of its second byte, which rules out overlong forms, surrogates and
+// code points past U+10FFFF. Every later byte is 80..BF.
+struct Sequence {
+    std::size_t length;
+    int low, high;
+};
+
+Sequence sequence_for(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) return {2, 0x80, 0xBF};
+    if (lead == 0xE0) return {3, 0xA0, 0xBF};
+    if (lead == 0xED) return {3, 0x80, 0x9F};
+    if (lead >= 0xE1 && lead <= 0xEF) return {3, 0x80, 0xBF};
+    if (lead == 0xF0) return {4, 0x90, 0xBF};
+    if (lead >= 0xF1 && lead <= 0xF3) return {4, 0x80, 0xBF};
+    if (lead == 0xF4) return {4, 0x80, 0x8F};
+    return {1, 0, 0};
+}
+
+// A lead byte takes its continuation bytes along only when they make a
+// well-formed character; otherwise whatever was looked at goes back to be
+// read on its own.
 void complete_sequence(Console& con, std::string& ch) {
-    const std::size_t want = sequence_length(static_cast<unsigned char>(ch[0]));
-    if (want == 1) return;
+    const Sequence seq = sequence_for(static_cast<unsigned char>(ch[0]));
     std::string tail;
-    while (1 + tail.size() < want) {
-        const int c = next_byte(con);
-        if (c == end_of_input) break;
-        tail += static_cast<char>(c);
-        if (!is_continuation(c)) break;
+    bool well_formed = true;
+    while (well_formed && 1 + tail.size() < seq.length) {
+        const bool second = tail.empty();
+        const int c = next_byte(con);  // the end of input is below every range
+        if (c != end_of_input) tail += static_cast<char>(c);
+        well_formed = second ? c >= seq.low && c <= seq.high : c >= 0x80 && c <= 0xBF;
     }
-    if (1 + tail.size() == want && is_continuation(static_cast<unsigned char>(tail.back())))
+    if (well_formed)
         ch += tail;
     else
         con.held.insert(0, tail);
@@ -75,17 +108,14 @@ std::optional<std::string> read_char(Console& con) {
     if (c == end_of_input) return std::nullopt;
     std::string ch(1, static_cast<char>(c));
     complete_sequence(con, ch);
+    con.line_open = true;
     return ch;
 }
 
-// Drops the rest of the current line, but only what has already arrived.
+// Drops what is left of the last answer's line, but only what has already
+// arrived; once that line is done, the next one is left alone.
 void discard_line(Console& con) {
-    while (!con.held.empty())
-        if (next_byte(con) == '\n') return;
-    if (con.ended) return;
-    std::streambuf& buf = *con.in.rdbuf();
-    while (buf.in_avail() > 0)
-        if (buf.sbumpc() == '\n') return;
+    while (con.line_open && more_arrived(con)) con.line_open = next_byte(con) != '\n';
 }
 
 // One raw byte, white space included: a key press.

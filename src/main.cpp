@@ -14,9 +14,15 @@ int main() {
     hangman::Settings settings;
     settings.pause = terminal::wait_for_key;
     hangman::play(con, settings);
-    if (!std::cout.flush()) {
-        std::cerr << "zaro-hangman: cannot write to standard output\n";
-        return 1;
+    const bool written = static_cast<bool>(std::cout.flush());
+    int status = 0;
+    if (con.read_error) {
+        std::cerr << "zaro-hangman: cannot read standard input: " << *con.read_error << '\n';
+        status = 1;
     }
-    return 0;
+    if (!written) {
+        std::cerr << "zaro-hangman: cannot write to standard output\n";
+        status = 1;
+    }
+    return status;
 }

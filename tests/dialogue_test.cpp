@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <set>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "hangman.hpp"
 #include "text.hpp"
@@ -352,6 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
         AgainCase{"empty_lines_are_skipped", "\n\n  \n2\n", 1, 0},
         AgainCase{"quit_character_is_wrong_input", ";\n2\n", 1, 1},
         AgainCase{"greek_letter_is_wrong_input", "\xce\xb1\n2\n", 1, 1},
+        AgainCase{"broken_sequence_is_one_wrong_input", "\xe2\x82x\n2\n", 1, 1},
         AgainCase{"end_of_input_ends", "", 1, 0},
         AgainCase{"end_of_input_after_wrong_input_ends", "x\n", 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -427,6 +430,63 @@ TEST(Dialogue, EveryHighByteAloneIsOneGuess) {
     }
 }
 
+// The guesses a transcript names, in order: every hit, miss and repeat.
+std::vector<std::string> named_guesses(const std::string& out) {
+    static const std::pair<std::string, std::string> forms[] = {
+        {"Sorry. ", " isn't in the word."},
+        {"That's right! ", " is in the word."},
+        {"You 've already guessed ", ""}};
+    std::vector<std::string> guesses;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        for (const auto& [head, tail] : forms)
+            if (line.rfind(head, 0) == 0 && ends_with(line, tail) &&
+                line.size() > head.size() + tail.size())
+                guesses.push_back(line.substr(head.size(), line.size() - head.size() - tail.size()));
+    return guesses;
+}
+
+struct Utf8Case {
+    const char* name;
+    std::string typed;
+    std::vector<std::string> guesses;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Utf8Case& c, std::ostream* os) { *os << c.name; }
+
+class Utf8 : public ::testing::TestWithParam<Utf8Case> {};
+
+TEST_P(Utf8, OnlyAWellFormedCharacterIsOneGuess) {
+    EXPECT_EQ(named_guesses(play(GetParam().typed + "\n;\n")), GetParam().guesses);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, Utf8,
+    ::testing::Values(
+        Utf8Case{"e_acute", "\xc3\xa9", {"\xc3\xa9"}},
+        Utf8Case{"euro", "\xe2\x82\xac", {"\xe2\x82\xac"}},
+        Utf8Case{"hiragana_a", "\xe3\x81\x82", {"\xe3\x81\x82"}},
+        Utf8Case{"private_use", "\xee\x80\x80", {"\xee\x80\x80"}},
+        Utf8Case{"fullwidth_a", "\xef\xbc\xa1", {"\xef\xbc\xa1"}},
+        Utf8Case{"emoji", "\xf0\x9f\x8f\x80", {"\xf0\x9f\x8f\x80"}},
+        Utf8Case{"lowest_three_bytes", "\xe0\xa0\x80", {"\xe0\xa0\x80"}},
+        Utf8Case{"last_before_surrogates", "\xed\x9f\xbf", {"\xed\x9f\xbf"}},
+        Utf8Case{"lowest_four_bytes", "\xf0\x90\x80\x80", {"\xf0\x90\x80\x80"}},
+        Utf8Case{"highest_code_point", "\xf4\x8f\xbf\xbf", {"\xf4\x8f\xbf\xbf"}},
+        Utf8Case{"overlong_c0", "\xc0\x80", {"\xc0", "\x80"}},
+        Utf8Case{"overlong_c1", "\xc1\xbf", {"\xc1", "\xbf"}},
+        Utf8Case{"overlong_three_bytes", "\xe0\x80\x80", {"\xe0", "\x80", "\x80"}},
+        Utf8Case{"overlong_four_bytes", "\xf0\x8f\xbf\xbf", {"\xf0", "\x8f", "\xbf", "\xbf"}},
+        Utf8Case{"surrogate", "\xed\xa0\x80", {"\xed", "\xa0", "\x80"}},
+        Utf8Case{"past_the_last_code_point", "\xf4\x90\x80\x80", {"\xf4", "\x90", "\x80", "\x80"}},
+        Utf8Case{"lead_f5", "\xf5\x80\x80\x80", {"\xf5", "\x80", "\x80", "\x80"}},
+        Utf8Case{"lead_f7", "\xf7\xbf\xbf\xbf", {"\xf7", "\xbf", "\xbf", "\xbf"}},
+        Utf8Case{"lone_continuation", "\x80", {"\x80"}},
+        Utf8Case{"cut_by_a_line_break", "\xe2\x82\n\xac", {"\xe2", "\x82", "\xac"}},
+        Utf8Case{"cut_by_a_letter", "\xe3\x81z", {"\xe3", "\x81", "Z"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Dialogue, LoneContinuationByteIsNotARepeatOfASequence) {
     // 0xB1 alone is a guess of its own, not the tail of the alpha before it.
     const std::string out = play("\xce\xb1\xb1;");
@@ -486,6 +546,21 @@ TEST(Dialogue, FailedOutputStopsTheDialogueWithoutReadingOn) {
     EXPECT_TRUE(out.bad());
     EXPECT_FALSE(paused);
     EXPECT_LT(in.tellg(), 10);
+}
+
+TEST(Dialogue, FailedOutputAtThePromptLeavesTheRestOfTheLineUnread) {
+    const std::string input = "12345 rest\n2\n";
+    const std::string whole = play(input);
+    FullDisk disk;
+    disk.room = whole.find("Press 1 and hit enter to restart");  // fails on the prompt
+    std::istringstream in(input);
+    std::ostream out(&disk);
+    hangman::Console con(in, out);
+    hangman::Settings settings;
+    settings.seed = [] { return seed; };
+    hangman::play(con, settings);
+    EXPECT_TRUE(out.bad());
+    EXPECT_EQ(in.tellg(), 5) << "read past the last guess";
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST(Output, FullDiskEndsAtOnceWithAMessageAndFailure) {
     close(full);
     EXPECT_LT(run.ended.seconds, 1.0);
     ASSERT_FALSE(run.ended.timed_out);
-    EXPECT_TRUE(WIFEXITED(run.ended.status) && WEXITSTATUS(run.ended.status) != 0);
+    EXPECT_TRUE(WIFEXITED(run.ended.status) && WEXITSTATUS(run.ended.status) == 1);
     EXPECT_EQ(run.errors, "zaro-hangman: cannot write to standard output\n");
 }
 
@@ -109,9 +109,44 @@ TEST(Output, PipeClosedEarlyEndsAtOnce) {
     reader.join();
     EXPECT_LT(run.ended.seconds, 1.0);
     ASSERT_FALSE(run.ended.timed_out);
-    EXPECT_TRUE(WIFEXITED(run.ended.status) && WEXITSTATUS(run.ended.status) != 0);
+    EXPECT_TRUE(WIFEXITED(run.ended.status) && WEXITSTATUS(run.ended.status) == 1);
     EXPECT_EQ(run.errors, "zaro-hangman: cannot write to standard output\n");
 }
+
+struct Unreadable {
+    const char* name;
+    const char* input;  // opened as standard input; none: it is closed
+    std::string errors;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Unreadable& c, std::ostream* os) { *os << c.name; }
+
+class UnreadableInput : public ::testing::TestWithParam<Unreadable> {};
+
+TEST_P(UnreadableInput, EndsTheDialogueAndFailsWithTheReason) {
+    const Unreadable& c = GetParam();
+    const int in = c.input ? open(c.input, O_RDONLY | O_CLOEXEC) : -1;
+    ASSERT_TRUE(!c.input || in >= 0);
+    const child::Piped run = child::run_on_input(in, 5);
+    if (in >= 0) close(in);
+    ASSERT_FALSE(run.ended.timed_out);
+    EXPECT_TRUE(WIFEXITED(run.ended.status) && WEXITSTATUS(run.ended.status) == 1)
+        << "status " << run.ended.status;
+    EXPECT_EQ(run.errors, c.errors);
+    // The first read fails: the game ends as on Ctrl-D and says goodbye.
+    EXPECT_EQ(text::count(run.output, "* Game terminated by user *"), 1u);
+    EXPECT_TRUE(ends_with(run.output, farewell_end));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, UnreadableInput,
+    ::testing::Values(
+        Unreadable{"closed", nullptr,
+                   "zaro-hangman: cannot read standard input: Bad file descriptor\n"},
+        Unreadable{"directory", "/tmp",
+                   "zaro-hangman: cannot read standard input: Is a directory\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Input, OddBytesAreOneGuessEach) {
     // NUL, a lone continuation byte, 0xFF, a lone lead byte: four misses;

@@ -45,15 +45,17 @@ TEST(Players, LengthsFollowTheTable) {
 }
 
 TEST(Players, AreCapitalsWithoutQAndHaveThreeToThirteenDifferentLetters) {
+    std::set<std::size_t> different;  // how many different letters the entries have
     for (const std::string& name : database()) {
         for (char c : name) {
             EXPECT_TRUE(c >= 'A' && c <= 'Z') << name;
             EXPECT_NE(c, 'Q') << name;
         }
-        const std::size_t letters = std::set<char>(name.begin(), name.end()).size();
-        EXPECT_GE(letters, 3u) << name;
-        EXPECT_LE(letters, 13u) << name;
+        different.insert(std::set<char>(name.begin(), name.end()).size());
     }
+    // Both ends of the range are reached, and nothing lies beyond them.
+    EXPECT_EQ(*different.begin(), 3u);
+    EXPECT_EQ(*different.rbegin(), 13u);
 }
 
 TEST(Players, EndingsAndTheSingleV) {

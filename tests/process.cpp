@@ -61,7 +61,10 @@ pid_t start(int in, int out, int err, const std::string& peak_file) {
     const pid_t pid = fork();
     if (pid == 0) {
         setpgid(0, 0);  // so that a time out can end the game and its starter together
-        dup2(in, 0);
+        if (in < 0)
+            close(0);
+        else
+            dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
         for (int fd = 3; fd < 1024; ++fd) close(fd);
@@ -100,22 +103,20 @@ bool write_all(int fd, const std::string& data) {
     return true;
 }
 
-Piped run_piped(const std::function<void(int)>& feed, double seconds, std::optional<int> out_fd) {
-    (void)pipes_safe;
-    int in[2], out[2], err[2];
-    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
-        throw std::runtime_error("pipe");
+namespace {
+
+// Starts the game on `in` (closed when negative), runs `feed` beside it, and
+// collects what it writes until it ends.
+Piped run(int in, const std::function<void()>& feed, double seconds, std::optional<int> out_fd) {
+    int out[2], err[2];
+    if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
     char peak_file[] = "/tmp/zaro-hangman-peak-XXXXXX";
     close(mkstemp(peak_file));
-    const pid_t pid = start(in[0], out_fd ? *out_fd : out[1], err[1], peak_file);
-    close(in[0]);
+    const pid_t pid = start(in, out_fd ? *out_fd : out[1], err[1], peak_file);
     close(out[1]);
     close(err[1]);
     Piped result;
-    std::thread feeder([&] {
-        feed(in[1]);
-        close(in[1]);
-    });
+    std::thread feeder(feed);
     std::thread collector([&] { result.output = read_all(out[0]); });
     result.errors = read_all(err[0]);
     result.ended = wait(pid, seconds);
@@ -128,24 +129,84 @@ Piped run_piped(const std::function<void(int)>& feed, double seconds, std::optio
     return result;
 }
 
-Terminal::Terminal() {
-    if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) throw std::runtime_error("openpty");
-    pid_ = fork();
-    if (pid_ == 0) {
-        setsid();
-        ioctl(slave_, TIOCSCTTY, 0);
-        dup2(slave_, 0);
-        dup2(slave_, 1);
-        dup2(slave_, 2);
+}  // namespace
+
+Piped run_piped(const std::function<void(int)>& feed, double seconds, std::optional<int> out_fd) {
+    (void)pipes_safe;
+    int in[2];
+    if (pipe2(in, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+    return run(
+        in[0],
+        [&] {
+            close(in[0]);  // the game has its own copy by now
+            feed(in[1]);
+            close(in[1]);
+        },
+        seconds, out_fd);
+}
+
+Piped run_on_input(int in, double seconds) { return run(in, [] {}, seconds, std::nullopt); }
+
+namespace {
+
+// Starts the game as the terminal's foreground job and waits for it, as a
+// shell does; then ends the same way the game did, so that its parent sees
+// the game's own status. Runs in a forked child: system calls only.
+[[noreturn]] void run_as_shell(int terminal, int report) {
+    for (int fd = 0; fd < 1024; ++fd)
+        if (fd != terminal && fd != report) close(fd);
+    setsid();
+    ioctl(terminal, TIOCSCTTY, 0);
+    const pid_t game = fork();
+    if (game == 0) {
+        setpgid(0, 0);
+        std::signal(SIGTTOU, SIG_IGN);  // a background job may not take the terminal otherwise
+        tcsetpgrp(terminal, getpid());
+        std::signal(SIGTTOU, SIG_DFL);
+        dup2(terminal, 0);
+        dup2(terminal, 1);
+        dup2(terminal, 2);
         for (int fd = 3; fd < 1024; ++fd) close(fd);
         exec_game();
     }
+    write_all(report, std::string(reinterpret_cast<const char*>(&game), sizeof game));
+    close(report);
+    int status = 0;
+    while (waitpid(game, &status, 0) != game) {
+    }
+    if (WIFSIGNALED(status)) {
+        std::signal(WTERMSIG(status), SIG_DFL);
+        kill(getpid(), WTERMSIG(status));
+    }
+    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 127);
+}
+
+}  // namespace
+
+Terminal::Terminal(const std::function<void(termios&)>& adjust) {
+    if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) throw std::runtime_error("openpty");
+    if (adjust) {
+        termios t = settings();
+        adjust(t);
+        tcsetattr(slave_, TCSANOW, &t);
+    }
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+    shell_ = fork();
+    if (shell_ == 0) {
+        close(report[0]);
+        run_as_shell(slave_, report[1]);
+    }
+    close(report[1]);
+    if (read(report[0], &game_, sizeof game_) != sizeof game_) throw std::runtime_error("no game");
+    close(report[0]);
 }
 
 Terminal::~Terminal() {
     if (!exited_) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
+        kill(game_, SIGKILL);
+        kill(shell_, SIGKILL);
+        waitpid(shell_, nullptr, 0);
     }
     close(master_);
     close(slave_);
@@ -180,10 +241,25 @@ bool Terminal::wait_for(const std::string& text, double seconds) {
 }
 
 Ended Terminal::wait_exit(double seconds) {
-    Ended ended = wait(pid_, seconds);
+    Ended ended = wait(shell_, seconds);
     exited_ = true;
     drain(0.05);
     return ended;
+}
+
+bool Terminal::running() const { return !exited_ && waitpid(shell_, nullptr, WNOHANG) == 0; }
+
+bool Terminal::stopped(double seconds) const {
+    const auto begin = Clock::now();
+    for (;;) {
+        // The state is the first field after the command name's closing parenthesis.
+        std::ifstream stat("/proc/" + std::to_string(game_) + "/stat");
+        const std::string line((std::istreambuf_iterator<char>(stat)), {});
+        const std::size_t at = line.rfind(") ");
+        if (at != std::string::npos && line.size() > at + 2 && line[at + 2] == 'T') return true;
+        if (since(begin) >= seconds) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 termios Terminal::settings() const {

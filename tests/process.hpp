@@ -17,7 +17,8 @@ struct Ended {
     bool timed_out = false;
 };
 
-// Starts the game with the given descriptors as its standard streams; its peak
+// Starts the game with the given descriptors as its standard streams (no
+// standard input when `in` is negative); its peak
 // memory in KB is written to `peak_file` when it ends.
 pid_t start(int in, int out, int err, const std::string& peak_file);
 
@@ -36,13 +37,20 @@ struct Piped {
 Piped run_piped(const std::function<void(int)>& feed, double seconds,
                 std::optional<int> out_fd = std::nullopt);
 
+// Starts the game on the given descriptor as its standard input, closed when
+// negative, and collects its output as `run_piped` does.
+Piped run_on_input(int in, double seconds);
+
 // Writes all of `data`; false once the reader has gone.
 bool write_all(int fd, const std::string& data);
 
-// The game on a pseudo-terminal of its own, as in a terminal window.
+// The game on a pseudo-terminal of its own, as in a terminal window: a small
+// stand-in for a shell leads the terminal's session and starts the game as its
+// foreground job, so that job control (Ctrl-Z) works as it does for a player.
 class Terminal {
   public:
-    Terminal();
+    // `adjust` changes the terminal's settings before the game starts.
+    explicit Terminal(const std::function<void(termios&)>& adjust = {});
     ~Terminal();
     Terminal(const Terminal&) = delete;
     Terminal& operator=(const Terminal&) = delete;
@@ -52,16 +60,21 @@ class Terminal {
     bool wait_for(const std::string& text, double seconds = 5);
     // Reads whatever arrives within `seconds`.
     void drain(double seconds);
+    // The game's end, as its exit status or the signal that ended it.
     Ended wait_exit(double seconds = 5);
+    bool running() const;
+    // Whether the game is stopped by job control, waiting up to `seconds` for it to be so.
+    bool stopped(double seconds = 0) const;
     termios settings() const;
 
-    pid_t pid() const { return pid_; }
+    pid_t pid() const { return game_; }
     const std::string& screen() const { return screen_; }
 
   private:
     int master_ = -1;
     int slave_ = -1;
-    pid_t pid_ = -1;
+    pid_t shell_ = -1;
+    pid_t game_ = -1;
     bool exited_ = false;
     std::string screen_;
     std::size_t seen_ = 0;

@@ -6,8 +6,11 @@
 #include <sys/wait.h>
 
 #include "process.hpp"
+#include "text.hpp"
 
 namespace {
+
+using text::ends_with;
 
 constexpr char prompt[] = "Enter your guess: ";
 constexpr char pause_prompt[] = "Press any key to continue . . . ";
@@ -41,15 +44,79 @@ TEST(Terminal, TheEditedLineIsWhatCounts) {
     EXPECT_EQ(game.screen().find("X is"), std::string::npos);
 }
 
-TEST(Terminal, WaitsForOneKeyWithoutEnterAndPutsTheTerminalBack) {
-    child::Terminal game;
+struct StartingMin {
+    const char* name;
+    cc_t min;  // the terminal's MIN before the game starts
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const StartingMin& c, std::ostream* os) { *os << c.name; }
+
+class FinalWait : public ::testing::TestWithParam<StartingMin> {};
+
+TEST_P(FinalWait, TakesOneKeyWithoutEnterAndPutsTheTerminalBack) {
+    // A terminal left with MIN 0 by another program would end a careless wait at once.
+    child::Terminal game([](termios& t) { t.c_cc[VMIN] = GetParam().min; });
     const termios before = game.settings();
     ASSERT_TRUE(game.wait_for(prompt));
     game.type(";\r");
     ASSERT_TRUE(game.wait_for(pause_prompt));
     game.drain(0.3);
     EXPECT_FALSE(game.settings().c_lflag & ICANON) << "no single-key read";
-    EXPECT_EQ(waitpid(game.pid(), nullptr, WNOHANG), 0) << "did not wait";
+    EXPECT_TRUE(game.running()) << "did not wait";
+    game.type("k");
+    EXPECT_TRUE(exited_with(game.wait_exit(), 0));
+    // The key is not echoed, and the shell's prompt will start on a line of its own.
+    EXPECT_TRUE(ends_with(game.screen(), std::string(pause_prompt) + "\r\n"));
+    EXPECT_TRUE(child::same_settings(before, game.settings()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, FinalWait,
+                         ::testing::Values(StartingMin{"fresh", 1}, StartingMin{"left_with_min_0", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct TypedAhead {
+    const char* name;
+    std::string lines;  // typed at once, before the game reads them
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TypedAhead& c, std::ostream* os) { *os << c.name; }
+
+class KeyTypedAhead : public ::testing::TestWithParam<TypedAhead> {};
+
+TEST_P(KeyTypedAhead, EndsTheFinalWait) {
+    child::Terminal game;
+    const termios before = game.settings();
+    ASSERT_TRUE(game.wait_for(prompt));
+    game.type(GetParam().lines);
+    ASSERT_TRUE(game.wait_for(pause_prompt));
+    EXPECT_TRUE(exited_with(game.wait_exit(2), 0)) << "the typed-ahead key was thrown away";
+    EXPECT_TRUE(child::same_settings(before, game.settings()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, KeyTypedAhead,
+    ::testing::Values(TypedAhead{"after_quitting", ";\rk\r"},
+                      TypedAhead{"after_leaving_at_the_prompt", "12345\r2\rk\r"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Terminal, CtrlZAndFgAtTheFinalWait) {
+    child::Terminal game;
+    const termios before = game.settings();
+    ASSERT_TRUE(game.wait_for(prompt));
+    game.type(";\r");
+    ASSERT_TRUE(game.wait_for(pause_prompt));
+    game.drain(0.2);
+    ASSERT_FALSE(game.settings().c_lflag & ICANON);
+    game.type("\x1a");
+    ASSERT_TRUE(game.stopped(5)) << "Ctrl-Z did not stop the game";
+    // While it is stopped, the shell has the terminal as it was.
+    EXPECT_TRUE(child::same_settings(before, game.settings()));
+    kill(game.pid(), SIGCONT);
+    for (int i = 0; i < 100 && (game.settings().c_lflag & ICANON); ++i) game.drain(0.02);
+    EXPECT_FALSE(game.settings().c_lflag & ICANON) << "no single-key read after fg";
+    EXPECT_TRUE(game.running());
     game.type("k");
     EXPECT_TRUE(exited_with(game.wait_exit(), 0));
     EXPECT_TRUE(child::same_settings(before, game.settings()));
