@@ -17,8 +17,8 @@ struct Console {
 
     std::istream& in;
     std::ostream& out;
-    std::string held;    // bytes read but not yet taken, oldest first
-    bool ended = false;  // input ran out or failed, or output failed: nothing more is read
+    std::string held;        // bytes read but not yet taken, oldest first
+    bool ended = false;      // input ran out or failed, or output failed: nothing more is read
     bool line_open = false;  // the last answer's line has not been read to its end
     std::optional<std::string> read_error;  // the system's reason, when reading failed
 };
@@ -40,7 +40,7 @@ unsigned clock_seed();
 
 // What the run needs from the world outside the two streams.
 struct Settings {
-    std::function<unsigned()> seed = clock_seed;       // asked again for every game
+    std::function<unsigned()> seed = clock_seed;            // asked again for every game
     std::function<void(Console&)> pause = [](Console&) {};  // the wait at the very end
 };
 

@@ -18,8 +18,8 @@ bool is_white(int c) {
 // The only calls on the stream buffer itself. A file buffer throws when the
 // system refuses a read (a closed descriptor, a directory, a terminal that has
 // gone); that ends the input just as its end does, and the reason is kept.
-template <typename Call>
-auto from_stream(Console& con, Call call, decltype(call()) failed) {
+template <typename Result, typename Call>
+Result from_stream(Console& con, Result failed, Call call) {
     try {
         return call();
     } catch (const std::ios_base::failure& e) {
@@ -37,7 +37,7 @@ int next_byte(Console& con) {
         return c;
     }
     if (con.ended) return end_of_input;
-    const int c = from_stream(con, [&] { return con.in.rdbuf()->sbumpc(); }, end_of_input);
+    const int c = from_stream(con, end_of_input, [&] { return con.in.rdbuf()->sbumpc(); });
     if (c == end_of_input) con.ended = true;
     return c;
 }
@@ -46,7 +46,7 @@ int next_byte(Console& con) {
 bool more_arrived(Console& con) {
     if (!con.held.empty()) return true;
     if (con.ended) return false;
-    return from_stream(con, [&] { return con.in.rdbuf()->in_avail(); }, std::streamsize{0}) > 0;
+    return from_stream(con, std::streamsize{0}, [&] { return con.in.rdbuf()->in_avail(); }) > 0;
 }
 
 // Waiting output goes out before any wait for input; a stream that cannot

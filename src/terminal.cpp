@@ -5,8 +5,8 @@
 #include <ostream>
 
 #ifdef _WIN32
-#include <conio.h>
 #include <cstdio>
+#include <conio.h>
 #include <io.h>
 #else
 #include <cerrno>

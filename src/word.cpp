@@ -45,10 +45,12 @@ std::string joined(const std::vector<std::string>& guessed) {
     return all;
 }
 
-void show_turn(std::ostream& out, const std::string& mask,
-               const std::vector<std::string>& guessed, int misses) {
+void show_turn(std::ostream& out, const std::string& mask, const std::vector<std::string>& guessed,
+               int misses) {
     const int left = miss_limit - misses;
-    out << '\n' << mask << '\n' << std::flush << joined(guessed) << "\nYou have " << left
+    out << '\n'
+        << mask << '\n'
+        << std::flush << joined(guessed) << "\nYou have " << left
         << (left > 1 ? " incorrect guesses left." : " incorrect guess left.")
         << "\n\nEnter your guess: ";
 }
@@ -66,8 +68,8 @@ std::string read_guess(Console& con) {
 std::string take_guess(Console& con, const std::vector<std::string>& guessed) {
     std::string guess = read_guess(con);
     while (std::find(guessed.begin(), guessed.end(), guess) != guessed.end()) {
-        con.out << "\nYou 've already guessed " << guess << '\n' << std::flush
-                << "\nEnter your guess: ";
+        con.out << "\nYou 've already guessed " << guess << '\n'
+                << std::flush << "\nEnter your guess: ";
         guess = read_guess(con);
     }
     return guess;

@@ -12,8 +12,8 @@
 
 namespace {
 
-using text::ends_with;
 using text::count;
+using text::ends_with;
 
 // The seed 1 shuffle starts with GEWRGANTAS, PAPAS; the next game with KARAMANLAS.
 constexpr unsigned seed = 1;
@@ -79,19 +79,17 @@ const std::string quit_on_first_word =
     "Your final score is 0 points. You managed to guess 0 players.\n"
     "\n";
 
-TEST(Dialogue, QuitAtOnce) {
-    EXPECT_EQ(play(";\n"), start_screen + quit_on_first_word + farewell);
-}
+TEST(Dialogue, QuitAtOnce) { EXPECT_EQ(play(";\n"), start_screen + quit_on_first_word + farewell); }
 
 TEST(Dialogue, MixedGameThenWrongInputThenSecondGameThenQuit) {
     const std::string input =
-        "ga\n"        // two lower-case hits on one line
-        "A\n"         // a repeated guess, then
-        "7\n"         // a digit: a miss
-        "ewrnts\n"    // the rest of GEWRGANTAS
-        "1234xk9\n"   // five misses hang the user on PAPAS; k is pending for the prompt
-        "1\n"         // a new game
-        ";\n";        // quit
+        "ga\n"       // two lower-case hits on one line
+        "A\n"        // a repeated guess, then
+        "7\n"        // a digit: a miss
+        "ewrnts\n"   // the rest of GEWRGANTAS
+        "1234xk9\n"  // five misses hang the user on PAPAS; k is pending for the prompt
+        "1\n"        // a new game
+        ";\n";       // quit
     const std::string expected = start_screen + R"(==============================================
 Player 1  (10 letters)
 
@@ -280,13 +278,13 @@ TEST(Dialogue, PerfectGameFindsAllOneHundredEightyNine) {
     EXPECT_EQ(count(out, "Sorry."), 0u);
     EXPECT_EQ(count(out, "Player 189  ("), 1u);
     EXPECT_EQ(count(out, "Player 190  ("), 0u);
-    EXPECT_TRUE(ends_with(
-        out,
-        "\nYou have 5670 points.\n\n"
-        "Congratulations! You found all the players in the database.\n"
-        "You have a deep knowledge in ZARO's history and your patience is admirable.\n"
-        "Your final score is 5670 points. You managed to guess 189 players.\n\n" +
-            again_prompt + farewell));
+    EXPECT_TRUE(
+        ends_with(out,
+                  "\nYou have 5670 points.\n\n"
+                  "Congratulations! You found all the players in the database.\n"
+                  "You have a deep knowledge in ZARO's history and your patience is admirable.\n"
+                  "Your final score is 5670 points. You managed to guess 189 players.\n\n" +
+                      again_prompt + farewell));
 }
 
 TEST(Dialogue, RepeatedSurnamesAreSeparateWords) {
@@ -300,14 +298,16 @@ TEST(Dialogue, RepeatedSurnamesAreSeparateWords) {
 TEST(Dialogue, OneWordCleanThenHangedGivesThirtyAndTheSingular) {
     // GEWRGANTAS with no miss, then hanged on PAPAS.
     const std::string out = play("gewrants\n12345\n2\n");
-    EXPECT_NE(out.find("\n**************************************************************************"
-                       "\n* You 've guessed it without making a single mistake! 30 points for you! *"
-                       "\n**************************************************************************"
-                       "\nThe player was GEWRGANTAS.\n\nYou have 30 points.\n\n"),
-              std::string::npos);
-    EXPECT_TRUE(ends_with(out, "\nThe player was PAPAS.\n\nYou have 30 points.\n\n"
-                               "\nYour final score is 30 points. You managed to guess 1 player.\n\n" +
-                                   again_prompt + farewell));
+    EXPECT_NE(
+        out.find("\n**************************************************************************"
+                 "\n* You 've guessed it without making a single mistake! 30 points for you! *"
+                 "\n**************************************************************************"
+                 "\nThe player was GEWRGANTAS.\n\nYou have 30 points.\n\n"),
+        std::string::npos);
+    EXPECT_TRUE(ends_with(out,
+                          "\nThe player was PAPAS.\n\nYou have 30 points.\n\n"
+                          "\nYour final score is 30 points. You managed to guess 1 player.\n\n" +
+                              again_prompt + farewell));
 }
 
 TEST(Dialogue, TwoWordsFoundGiveThePlural) {
@@ -318,9 +318,10 @@ TEST(Dialogue, TwoWordsFoundGiveThePlural) {
 
 TEST(Dialogue, HangedOnTheFirstWordScoresNothing) {
     const std::string out = play("12345\n2\n");
-    EXPECT_TRUE(ends_with(out, "\nThe player was GEWRGANTAS.\n\nYou have 0 points.\n\n"
-                               "\nYour final score is 0 points. You managed to guess 0 players.\n\n" +
-                                   again_prompt + farewell));
+    EXPECT_TRUE(ends_with(out,
+                          "\nThe player was GEWRGANTAS.\n\nYou have 0 points.\n\n"
+                          "\nYour final score is 0 points. You managed to guess 0 players.\n\n" +
+                              again_prompt + farewell));
 }
 
 struct AgainCase {
@@ -346,17 +347,16 @@ TEST_P(PlayAgain, TakesOneOrTwoAndRefusesTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, PlayAgain,
-    ::testing::Values(
-        AgainCase{"two_ends", "2\n", 1, 0},
-        AgainCase{"one_then_two", "1\n12345\n2\n", 2, 0},
-        AgainCase{"one_with_more_on_the_line", "1abc\n12345\n2\n", 2, 0},
-        AgainCase{"letter_then_one_is_discarded", "x1\n2\n", 1, 1},
-        AgainCase{"empty_lines_are_skipped", "\n\n  \n2\n", 1, 0},
-        AgainCase{"quit_character_is_wrong_input", ";\n2\n", 1, 1},
-        AgainCase{"greek_letter_is_wrong_input", "\xce\xb1\n2\n", 1, 1},
-        AgainCase{"broken_sequence_is_one_wrong_input", "\xe2\x82x\n2\n", 1, 1},
-        AgainCase{"end_of_input_ends", "", 1, 0},
-        AgainCase{"end_of_input_after_wrong_input_ends", "x\n", 1, 1}),
+    ::testing::Values(AgainCase{"two_ends", "2\n", 1, 0},
+                      AgainCase{"one_then_two", "1\n12345\n2\n", 2, 0},
+                      AgainCase{"one_with_more_on_the_line", "1abc\n12345\n2\n", 2, 0},
+                      AgainCase{"letter_then_one_is_discarded", "x1\n2\n", 1, 1},
+                      AgainCase{"empty_lines_are_skipped", "\n\n  \n2\n", 1, 0},
+                      AgainCase{"quit_character_is_wrong_input", ";\n2\n", 1, 1},
+                      AgainCase{"greek_letter_is_wrong_input", "\xce\xb1\n2\n", 1, 1},
+                      AgainCase{"broken_sequence_is_one_wrong_input", "\xe2\x82x\n2\n", 1, 1},
+                      AgainCase{"end_of_input_ends", "", 1, 0},
+                      AgainCase{"end_of_input_after_wrong_input_ends", "x\n", 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Dialogue, CharactersLeftOnTheHangingLineAnswerThePrompt) {
@@ -380,8 +380,8 @@ TEST(Dialogue, SecondGameStartsAfreshInANewOrder) {
     ASSERT_NE(second, std::string::npos);
     EXPECT_NE(out.find("Player 1  (10 letters)\n\n----------\n\nYou have 5", second),
               std::string::npos);
-    EXPECT_TRUE(ends_with(out, "\nYour final score is 0 points. You managed to guess 0 players.\n\n" +
-                                   farewell));
+    EXPECT_TRUE(ends_with(
+        out, "\nYour final score is 0 points. You managed to guess 0 players.\n\n" + farewell));
 }
 
 struct EndCase {
@@ -398,16 +398,16 @@ TEST_P(EndOfInput, AtAGuessActsAsTheQuitCharacter) {
     const std::string out = play(GetParam().input);
     EXPECT_EQ(count(out, "* Game terminated by user *"), 1u);
     EXPECT_EQ(count(out, "Press 1 and hit enter"), 0u);
-    EXPECT_TRUE(ends_with(out, "***************************\n\n"
-                               "\nYour final score is 0 points. You managed to guess 0 players.\n\n" +
-                                   farewell));
+    EXPECT_TRUE(ends_with(out,
+                          "***************************\n\n"
+                          "\nYour final score is 0 points. You managed to guess 0 players.\n\n" +
+                              farewell));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Reads, EndOfInput,
     ::testing::Values(EndCase{"nothing_at_all", ""}, EndCase{"only_blanks", "  \n\t\n"},
-                      EndCase{"after_a_guess", "g\n"},
-                      EndCase{"after_a_repeated_guess", "gG"},
+                      EndCase{"after_a_guess", "g\n"}, EndCase{"after_a_repeated_guess", "gG"},
                       EndCase{"after_a_repeated_multibyte_guess", "\xce\xb1\xce\xb1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -415,7 +415,8 @@ TEST(Dialogue, MultibyteCharacterIsOneWholeGuess) {
     const std::string out = play("\xce\xb1\xce\xb1\xce\xb2;");
     EXPECT_NE(out.find("Sorry. \xce\xb1 isn't in the word.\n\n----------\n\xce\xb1\nYou have 4"),
               std::string::npos);
-    EXPECT_NE(out.find("\nYou 've already guessed \xce\xb1\n\nEnter your guess: "), std::string::npos);
+    EXPECT_NE(out.find("\nYou 've already guessed \xce\xb1\n\nEnter your guess: "),
+              std::string::npos);
     EXPECT_NE(out.find("\n----------\n\xce\xb1\xce\xb2\nYou have 3"), std::string::npos);
 }
 
@@ -442,7 +443,8 @@ std::vector<std::string> named_guesses(const std::string& out) {
         for (const auto& [head, tail] : forms)
             if (line.rfind(head, 0) == 0 && ends_with(line, tail) &&
                 line.size() > head.size() + tail.size())
-                guesses.push_back(line.substr(head.size(), line.size() - head.size() - tail.size()));
+                guesses.push_back(
+                    line.substr(head.size(), line.size() - head.size() - tail.size()));
     return guesses;
 }
 

@@ -28,26 +28,32 @@ void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 class ReadChar : public ::testing::TestWithParam<ReadCase> {};
 
-TEST_P(ReadChar, TakesOneCharacterAtATime) { EXPECT_EQ(all_reads(GetParam().input), GetParam().reads); }
+TEST_P(ReadChar, TakesOneCharacterAtATime) {
+    EXPECT_EQ(all_reads(GetParam().input), GetParam().reads);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadChar,
-    ::testing::Values(
-        ReadCase{"empty", "", ""},
-        ReadCase{"only_white_space", " \t\n\v\f\r", ""},
-        ReadCase{"one_line_many_guesses", "ab c\n", "[a][b][c]"},
-        ReadCase{"white_space_before", "\r\n\t\v\f  x", "[x]"},
-        ReadCase{"nul_and_high_bytes", std::string("\0\x80\xff", 3),
-                 std::string("[\0][\x80][\xff]", 9)},
-        ReadCase{"greek_alpha", "\xce\xb1\n", "[\xce\xb1]"},
-        ReadCase{"three_bytes", "\xe2\x82\xac", "[\xe2\x82\xac]"},
-        ReadCase{"four_bytes", "\xf0\x9f\x8f\x80z", "[\xf0\x9f\x8f\x80][z]"},
-        ReadCase{"lone_lead_before_letter", "\xce" "A", "[\xce][A]"},
-        ReadCase{"lone_lead_at_end", "\xce", "[\xce]"},
-        ReadCase{"broken_three_bytes", "\xe2\x82" "A", "[\xe2][\x82][A]"},
-        ReadCase{"broken_four_bytes", "\xf0\x9f\x8f ", "[\xf0][\x9f][\x8f]"},
-        ReadCase{"lead_then_lead", "\xce\xce\xb1", "[\xce][\xce\xb1]"},
-        ReadCase{"other_control_bytes_count", "\x01\x1b\x7f", "[\x01][\x1b][\x7f]"}),
+    ::testing::Values(ReadCase{"empty", "", ""}, ReadCase{"only_white_space", " \t\n\v\f\r", ""},
+                      ReadCase{"one_line_many_guesses", "ab c\n", "[a][b][c]"},
+                      ReadCase{"white_space_before", "\r\n\t\v\f  x", "[x]"},
+                      ReadCase{"nul_and_high_bytes", std::string("\0\x80\xff", 3),
+                               std::string("[\0][\x80][\xff]", 9)},
+                      ReadCase{"greek_alpha", "\xce\xb1\n", "[\xce\xb1]"},
+                      ReadCase{"three_bytes", "\xe2\x82\xac", "[\xe2\x82\xac]"},
+                      ReadCase{"four_bytes", "\xf0\x9f\x8f\x80z", "[\xf0\x9f\x8f\x80][z]"},
+                      ReadCase{"lone_lead_before_letter",
+                               "\xce"
+                               "A",
+                               "[\xce][A]"},
+                      ReadCase{"lone_lead_at_end", "\xce", "[\xce]"},
+                      ReadCase{"broken_three_bytes",
+                               "\xe2\x82"
+                               "A",
+                               "[\xe2][\x82][A]"},
+                      ReadCase{"broken_four_bytes", "\xf0\x9f\x8f ", "[\xf0][\x9f][\x8f]"},
+                      ReadCase{"lead_then_lead", "\xce\xce\xb1", "[\xce][\xce\xb1]"},
+                      ReadCase{"other_control_bytes_count", "\x01\x1b\x7f", "[\x01][\x1b][\x7f]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DiscardLine, DropsThroughTheLineBreakAndNoFurther) {

@@ -27,7 +27,8 @@ std::string each_number_after(const std::string& text, const std::string& before
         char* stop = nullptr;
         const long n = std::strtol(start, &stop, 10);
         if (stop == start) return "no number after \"" + before + "\"";
-        std::string complaint = check(n, std::string(stop, std::min<std::size_t>(30, std::strlen(stop))));
+        std::string complaint =
+            check(n, std::string(stop, std::min<std::size_t>(30, std::strlen(stop))));
         if (!complaint.empty()) return complaint;
     }
     return "";
@@ -91,10 +92,12 @@ std::string play(const std::string& input) {
 std::string breach(const std::string& input, const std::string& transcript) {
     if (!text::ends_with(transcript, farewell_end)) return "does not end with the farewell";
     for (const std::string& complaint :
-         {each_number_after(transcript, "\nYou have ", [](long n, const std::string& rest) {
-              return rest.rfind(" points.", 0) == 0 ? score_breach(n, rest)
-                                                    : guesses_left_breach(n, rest);
-          }),
+         {each_number_after(transcript, "\nYou have ",
+                            [](long n, const std::string&rest) {
+                                return rest.rfind(" points.", 0) == 0
+                                           ? score_breach(n, rest)
+                                           : guesses_left_breach(n, rest);
+                            }),
           final_score_breach(transcript), prompt_breach(input, transcript)})
         if (!complaint.empty()) return complaint;
     return "";

@@ -77,12 +77,12 @@ TEST_P(Floods, FinishInSecondsWithinTheMemoryOfAShortGame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Input, Floods,
-    ::testing::Values(
-        Flood{"blanks_before_a_guess", "", ' ', ";\n", "* Game terminated by user *"},
-        Flood{"line_breaks_before_a_guess", "", '\n', ";\n", "* Game terminated by user *"},
-        Flood{"junk_after_a_two", "12345\n2", 'x', "\n",
-              "Press 2 and hit enter to quit\nIf you have any suggestions"},
-        Flood{"junk_after_wrong_input", "12345\nx", 'x', "\n2\n", "\nWrong input\n"}),
+    ::testing::Values(Flood{"blanks_before_a_guess", "", ' ', ";\n", "* Game terminated by user *"},
+                      Flood{"line_breaks_before_a_guess", "", '\n', ";\n",
+                            "* Game terminated by user *"},
+                      Flood{"junk_after_a_two", "12345\n2", 'x', "\n",
+                            "Press 2 and hit enter to quit\nIf you have any suggestions"},
+                      Flood{"junk_after_wrong_input", "12345\nx", 'x', "\n2\n", "\nWrong input\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Output, FullDiskEndsAtOnceWithAMessageAndFailure) {
@@ -141,11 +141,10 @@ TEST_P(UnreadableInput, EndsTheDialogueAndFailsWithTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Input, UnreadableInput,
-    ::testing::Values(
-        Unreadable{"closed", nullptr,
-                   "zaro-hangman: cannot read standard input: Bad file descriptor\n"},
-        Unreadable{"directory", "/tmp",
-                   "zaro-hangman: cannot read standard input: Is a directory\n"}),
+    ::testing::Values(Unreadable{"closed", nullptr,
+                                 "zaro-hangman: cannot read standard input: Bad file descriptor\n"},
+                      Unreadable{"directory", "/tmp",
+                                 "zaro-hangman: cannot read standard input: Is a directory\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Input, OddBytesAreOneGuessEach) {
@@ -155,7 +154,7 @@ TEST(Input, OddBytesAreOneGuessEach) {
     const child::Piped run = child::run_piped(text(input), 5);
     ASSERT_TRUE(WIFEXITED(run.ended.status) && WEXITSTATUS(run.ended.status) == 0);
     for (const std::string& guess : {std::string(1, '\0'), std::string("\x80"), std::string("\xff"),
-                                    std::string("\xce"), std::string("\xf0\x9f\x8f\x80")})
+                                     std::string("\xce"), std::string("\xf0\x9f\x8f\x80")})
         EXPECT_NE(run.output.find("Sorry. " + guess + " isn't in the word.\n"), std::string::npos)
             << static_cast<int>(static_cast<unsigned char>(guess[0]));
     const std::string guessed =

@@ -38,9 +38,9 @@ TEST(Players, RepeatedSurnamesStandAtTheirPositions) {
 TEST(Players, LengthsFollowTheTable) {
     std::map<std::size_t, int> lengths;
     for (const std::string& name : database()) ++lengths[name.size()];
-    const std::map<std::size_t, int> expected = {{4, 7},   {5, 19},  {6, 27},  {7, 27},
-                                                 {8, 26},  {9, 20},  {10, 21}, {11, 21},
-                                                 {12, 13}, {13, 5},  {14, 3}};
+    const std::map<std::size_t, int> expected = {{4, 7},   {5, 19}, {6, 27},  {7, 27},
+                                                 {8, 26},  {9, 20}, {10, 21}, {11, 21},
+                                                 {12, 13}, {13, 5}, {14, 3}};
     EXPECT_EQ(lengths, expected);
 }
 

@@ -34,10 +34,14 @@ double since(Clock::time_point start) {
 // forked, so the game is started by GNU time, a process far smaller than the
 // game, which reports the game's own peak.
 [[noreturn]] void exec_game_measured(const std::string& peak_file) {
-    char* const argv[] = {const_cast<char*>("/usr/bin/time"), const_cast<char*>("-q"),
-                          const_cast<char*>("-f"), const_cast<char*>("%M"),
-                          const_cast<char*>("-o"), const_cast<char*>(peak_file.c_str()),
-                          const_cast<char*>(HANGMAN_BINARY), nullptr};
+    char* const argv[] = {const_cast<char*>("/usr/bin/time"),
+                          const_cast<char*>("-q"),
+                          const_cast<char*>("-f"),
+                          const_cast<char*>("%M"),
+                          const_cast<char*>("-o"),
+                          const_cast<char*>(peak_file.c_str()),
+                          const_cast<char*>(HANGMAN_BINARY),
+                          nullptr};
     execv(argv[0], argv);
     _exit(127);
 }
@@ -45,7 +49,8 @@ double since(Clock::time_point start) {
 std::string read_all(int fd) {
     std::string text;
     char buf[65536];
-    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;)
+        text.append(buf, static_cast<std::size_t>(n));
     return text;
 }
 
@@ -145,7 +150,10 @@ Piped run_piped(const std::function<void(int)>& feed, double seconds, std::optio
         seconds, out_fd);
 }
 
-Piped run_on_input(int in, double seconds) { return run(in, [] {}, seconds, std::nullopt); }
+Piped run_on_input(int in, double seconds) {
+    return run(
+        in, [] {}, seconds, std::nullopt);
+}
 
 namespace {
 
@@ -184,7 +192,8 @@ namespace {
 }  // namespace
 
 Terminal::Terminal(const std::function<void(termios&)>& adjust) {
-    if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) throw std::runtime_error("openpty");
+    if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0)
+        throw std::runtime_error("openpty");
     if (adjust) {
         termios t = settings();
         adjust(t);

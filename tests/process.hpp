@@ -11,9 +11,9 @@
 namespace child {
 
 struct Ended {
-    int status = 0;        // as waitpid gives it
-    long peak_kb = 0;      // peak resident memory of the game, when measured
-    double seconds = 0;    // from start to exit
+    int status = 0;      // as waitpid gives it
+    long peak_kb = 0;    // peak resident memory of the game, when measured
+    double seconds = 0;  // from start to exit
     bool timed_out = false;
 };
 

@@ -13,15 +13,18 @@ namespace {
 std::string printable(const std::string& bytes) {
     std::ostringstream out;
     for (unsigned char c : bytes) {
-        if (c >= 0x20 && c < 0x7f && c != '\\') out << c;
-        else out << "\\x" << std::hex << static_cast<int>(c) << std::dec;
+        if (c >= 0x20 && c < 0x7f && c != '\\')
+            out << c;
+        else
+            out << "\\x" << std::hex << static_cast<int>(c) << std::dec;
     }
     return out.str();
 }
 
 // Mostly what a player types, now and then any byte at all.
 std::string random_input(std::mt19937& rng) {
-    static const std::string typed = "aeioskptnrlmhgyxw AEIOSK;;12\n\n\t\r0\xce\xb1\xf0\x9f\x8f\x80";
+    static const std::string typed =
+        "aeioskptnrlmhgyxw AEIOSK;;12\n\n\t\r0\xce\xb1\xf0\x9f\x8f\x80";
     std::uniform_int_distribution<int> length(0, 160), pick(0, static_cast<int>(typed.size()) - 1),
         byte(0, 255), percent(0, 99);
     std::string input;
@@ -53,8 +56,9 @@ TEST(RandomInput, TheChecksCatchABrokenTranscript) {
     EXPECT_NE(broken("You have 0 points.", "You have 15 points."), "");
     EXPECT_NE(broken("Your final score is 0 points", "Your final score is 10 points"), "");
     EXPECT_NE(broken("Thanks for playing ZARO BC Hangman\n\n", ""), "");
-    EXPECT_NE(broken("Enter your guess: ", "Enter your guess: Enter your guess: Enter your guess: "
-                                           "Enter your guess: Enter your guess: "),
+    EXPECT_NE(broken("Enter your guess: ",
+                     "Enter your guess: Enter your guess: Enter your guess: "
+                     "Enter your guess: Enter your guess: "),
               "");
 }
 

@@ -11,7 +11,8 @@ namespace {
 TEST(Shuffle, FollowsTheAscendingRuleOnASmallList) {
     std::srand(7);
     std::vector<std::size_t> js;
-    for (std::size_t p = 1; p < 5; ++p) js.push_back(static_cast<std::size_t>(std::rand()) % (p + 1));
+    for (std::size_t p = 1; p < 5; ++p)
+        js.push_back(static_cast<std::size_t>(std::rand()) % (p + 1));
     hangman::PlayerList expected = {"A", "B", "C", "D", "E"};
     for (std::size_t p = 1; p < 5; ++p) std::swap(expected[p], expected[js[p - 1]]);
 

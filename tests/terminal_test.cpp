@@ -72,7 +72,8 @@ TEST_P(FinalWait, TakesOneKeyWithoutEnterAndPutsTheTerminalBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, FinalWait,
-                         ::testing::Values(StartingMin{"fresh", 1}, StartingMin{"left_with_min_0", 0}),
+                         ::testing::Values(StartingMin{"fresh", 1},
+                                           StartingMin{"left_with_min_0", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct TypedAhead {
@@ -95,11 +96,11 @@ TEST_P(KeyTypedAhead, EndsTheFinalWait) {
     EXPECT_TRUE(child::same_settings(before, game.settings()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, KeyTypedAhead,
-    ::testing::Values(TypedAhead{"after_quitting", ";\rk\r"},
-                      TypedAhead{"after_leaving_at_the_prompt", "12345\r2\rk\r"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, KeyTypedAhead,
+                         ::testing::Values(TypedAhead{"after_quitting", ";\rk\r"},
+                                           TypedAhead{"after_leaving_at_the_prompt",
+                                                      "12345\r2\rk\r"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Terminal, CtrlZAndFgAtTheFinalWait) {
     child::Terminal game;

@@ -12,7 +12,8 @@ inline bool ends_with(const std::string& s, const std::string& tail) {
 // How often `part` occurs in `text`, overlapping occurrences included.
 inline std::size_t count(const std::string& text, const std::string& part) {
     std::size_t n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
     return n;
 }
 
