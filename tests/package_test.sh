@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the build into a prefix and packs it as a .deb, unpacks that into a
-# scratch root and plays a one-word game from there; the manual page renders.
+# Installs the build into a prefix and packs it as a .deb; the package meets
+# Debian's policy for a game as lintian judges it, holds its files where
+# Debian wants them, and plays when unpacked; the manual page renders cleanly.
 set -euo pipefail
 build=$1
 scratch=$(mktemp -d)
@@ -14,21 +15,40 @@ plays() {  # the program answers ";" with the quit box and the farewell, status 
 }
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
-expect_file "$scratch/prefix/bin/zaro-hangman"
-expect_file "$scratch/prefix/share/man/man6/zaro-hangman.6"
+for f in games/zaro-hangman share/man/man6/zaro-hangman.6.gz \
+         share/doc/zaro-hangman/copyright share/doc/zaro-hangman/changelog.gz; do
+  expect_file "$scratch/prefix/$f"
+done
 
 (cd "$build" && cpack -B "$scratch/pack" >/dev/null)
-deb=$(ls "$scratch"/pack/zaro-hangman_*.deb)
-dpkg-deb -f "$deb" Package Section Depends
-dpkg-deb -f "$deb" Depends | grep -q libc6 || { echo "no dependency on the C library"; fail=1; }
-dpkg -x "$deb" "$scratch/root"
-expect_file "$scratch/root/usr/bin/zaro-hangman"
-expect_file "$scratch/root/usr/share/man/man6/zaro-hangman.6"
-plays "$scratch/root/usr/bin/zaro-hangman" || { echo "the unpacked game does not play"; fail=1; }
+deb=$(ls "$scratch"/pack/zaro-hangman_*_amd64.deb)
 
-page=$(MANWIDTH=80 man -l "$scratch/root/usr/share/man/man6/zaro-hangman.6" 2>&1)
+# lintian's errors and warnings fail the package; informational tags do not.
+findings=$(lintian --no-tag-display-limit "$deb" 2>/dev/null) || { echo "lintian failed"; fail=1; }
+echo "$findings"
+if grep -qE '^[EW]: ' <<<"$findings"; then echo "lintian reports errors or warnings"; fail=1; fi
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $1, $NF}')
+for f in usr/games/zaro-hangman usr/share/man/man6/zaro-hangman.6.gz \
+         usr/share/doc/zaro-hangman/copyright usr/share/doc/zaro-hangman/changelog.gz; do
+  grep -qE "^-[rwx-]+ \./$f\$" <<<"$contents" || { echo "the package lacks /$f"; fail=1; }
+done
+[ "$(dpkg-deb -f "$deb" Maintainer)" = "ZARO BC Hangman maintainers <hangman@example.org>" ] ||
+  { echo "wrong maintainer"; fail=1; }
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || { echo "not in section games"; fail=1; }
+dpkg-deb -f "$deb" Depends | grep -q libc6 || { echo "no dependency on the C library"; fail=1; }
+
+dpkg -x "$deb" "$scratch/root"
+plays "$scratch/root/usr/games/zaro-hangman" || { echo "the unpacked game does not play"; fail=1; }
+zcat "$scratch/root/usr/share/doc/zaro-hangman/changelog.gz" | head -1 |
+  grep -qE '^zaro-hangman \([0-9.]+\) unstable; urgency=medium$' || { echo "changelog heading"; fail=1; }
+
+manual="$scratch/root/usr/share/man/man6/zaro-hangman.6.gz"
+warnings=$(MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)
+[ -z "$warnings" ] || { echo "the manual page has warnings:"; echo "$warnings"; fail=1; }
+page=$(MANWIDTH=80 man -l "$manual" 2>&1)
 for section in NAME SYNOPSIS DESCRIPTION "EXIT STATUS"; do
   grep -q "^$section" <<<"$page" || { echo "manual page lacks $section"; fail=1; }
 done
-[ "$fail" -eq 0 ] && echo "installed, packed, unpacked and played"
+[ "$fail" -eq 0 ] && echo "installed, packed, lintian-clean, unpacked and played"
 exit "$fail"

@@ -1,0 +1,85 @@
+# Installing and packing on Linux: the game in the games directory, its manual
+# page and documents compressed as Debian wants them, a .deb made by CPack,
+# and, where asked for, the Windows zips built with mingw-w64.
+
+include(GNUInstallDirs)
+set(CMAKE_INSTALL_GAMESDIR games CACHE PATH "Where the game goes, under the prefix")
+set(HANGMAN_PACKAGE_DIR "" CACHE PATH "Where finished packages are copied to")
+option(HANGMAN_WINDOWS_PACKAGES "Also build the Windows zips (needs mingw-w64)" OFF)
+
+set(maintainer "ZARO BC Hangman maintainers <hangman@example.org>")
+set(man_page ${PROJECT_BINARY_DIR}/zaro-hangman.6.gz)
+set(changelog ${PROJECT_BINARY_DIR}/changelog.gz)
+add_custom_command(
+  OUTPUT ${man_page}
+  COMMAND ${CMAKE_COMMAND} -DIN=${PROJECT_SOURCE_DIR}/doc/zaro-hangman.6 -DOUT=${man_page}
+          -P ${PROJECT_SOURCE_DIR}/packaging/gzip.cmake
+  DEPENDS doc/zaro-hangman.6 packaging/gzip.cmake
+  VERBATIM)
+add_custom_command(
+  OUTPUT ${changelog}
+  COMMAND ${CMAKE_COMMAND} -DIN=${PROJECT_SOURCE_DIR}/CHANGELOG.md -DOUT=${changelog}
+          -DPACKAGE=zaro-hangman "-DMAINTAINER=${maintainer}"
+          -P ${PROJECT_SOURCE_DIR}/packaging/debian-changelog.cmake
+  DEPENDS CHANGELOG.md packaging/debian-changelog.cmake packaging/gzip.cmake
+  VERBATIM)
+add_custom_target(documents ALL DEPENDS ${man_page} ${changelog})
+
+install(TARGETS zaro-hangman RUNTIME DESTINATION ${CMAKE_INSTALL_GAMESDIR})
+install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES packaging/debian/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zaro-hangman)
+set(CPACK_PACKAGE_VENDOR "ZARO BC Hangman")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "guess the surnames of ZARO basketball players")
+set(CPACK_PACKAGE_DESCRIPTION "\
+A word-guessing game for the text console. The words are the surnames of
+the 189 players of the ZARO basketball club. Guess one character at a
+time; five wrong guesses and you are hanged. A player found earns 10
+points, or 30 when found without a single wrong guess.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${maintainer}")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://hangman.example.org")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+if(HANGMAN_PACKAGE_DIR)
+  set(CPACK_HANGMAN_PACKAGE_DIR ${HANGMAN_PACKAGE_DIR})  # CPack sees only CPACK_ variables
+  set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/copy-packages.cmake)
+endif()
+include(CPack)
+
+if(HANGMAN_WINDOWS_PACKAGES)
+  include(ExternalProject)
+  set(zips "")
+  foreach(arch_name x86_64:win64 i686:win32)
+    string(REPLACE ":" ";" pair ${arch_name})
+    list(GET pair 0 arch)
+    list(GET pair 1 name)
+    set(build ${PROJECT_BINARY_DIR}/windows-${arch})
+    ExternalProject_Add(windows-${arch}
+      SOURCE_DIR ${PROJECT_SOURCE_DIR}
+      BINARY_DIR ${build}
+      CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/toolchains/mingw-w64-${arch}.cmake
+                 -DCMAKE_BUILD_TYPE=Release
+      BUILD_ALWAYS ON
+      INSTALL_COMMAND "")
+    set(zip ${HANGMAN_PACKAGE_DIR}/zaro-hangman-${PROJECT_VERSION}-${name}.zip)
+    add_custom_command(
+      OUTPUT ${zip}
+      COMMAND ${CMAKE_COMMAND} -DEXE=${build}/zaro-hangman.exe
+              -DREADME=${PROJECT_SOURCE_DIR}/packaging/windows/README.txt
+              -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE -DOUT=${zip}
+              -P ${PROJECT_SOURCE_DIR}/packaging/windows-zip.cmake
+      DEPENDS windows-${arch} packaging/windows/README.txt LICENSE packaging/windows-zip.cmake
+      VERBATIM)
+    list(APPEND zips ${zip})
+  endforeach()
+  add_custom_target(windows-zips ALL DEPENDS ${zips})
+endif()
