@@ -1,0 +1,82 @@
+// Runs the game in a web page: the page's terminal is its input and output.
+// A read waits, without blocking the page, for the next line the player sends
+// (Asyncify suspends the game meanwhile); output goes to the page as it is
+// flushed.
+#include <emscripten.h>
+
+#include <istream>
+#include <ostream>
+#include <streambuf>
+
+#include "hangman.hpp"
+#include "pause.hpp"
+
+namespace {
+
+// The page keeps its side on the module: hangmanInput (lines typed and sent)
+// and hangmanOutput (bytes for the terminal). See main.js.
+EM_ASYNC_JS(int, page_read, (char* buffer, int capacity), {
+    const bytes = await Module.hangmanInput.read(capacity);
+    HEAPU8.set(bytes, buffer);
+    return bytes.length;
+});
+
+EM_JS(int, page_pending, (), { return Module.hangmanInput.pending(); });
+
+EM_JS(void, page_take_one_key, (), { Module.hangmanInput.takeOneKey(); });
+
+EM_JS(void, page_write, (const char* bytes, int length), {
+    Module.hangmanOutput(HEAPU8.slice(bytes, bytes + length));
+});
+
+// The lines the player sends; a read of none is the end of input (Ctrl-D).
+class PageInput : public std::streambuf {
+  protected:
+    int_type underflow() override {
+        const int got = page_read(buffer_, sizeof buffer_);
+        if (got <= 0) return traits_type::eof();
+        setg(buffer_, buffer_, buffer_ + got);
+        return traits_type::to_int_type(buffer_[0]);
+    }
+    std::streamsize showmanyc() override { return page_pending(); }
+
+  private:
+    char buffer_[4096];
+};
+
+// Bytes for the page's terminal, handed over when the game flushes.
+class PageOutput : public std::streambuf {
+  public:
+    PageOutput() { setp(buffer_, buffer_ + sizeof buffer_); }
+
+  protected:
+    int_type overflow(int_type c) override {
+        sync();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) sputc(traits_type::to_char_type(c));
+        return traits_type::not_eof(c);
+    }
+    int sync() override {
+        if (pptr() > pbase()) page_write(pbase(), static_cast<int>(pptr() - pbase()));
+        setp(buffer_, buffer_ + sizeof buffer_);
+        return 0;
+    }
+
+  private:
+    char buffer_[4096];
+};
+
+}  // namespace
+
+// One whole run, from the start screen to the final key press; the page calls
+// it again for every new run.
+extern "C" EMSCRIPTEN_KEEPALIVE void play_run() {
+    PageInput input;
+    PageOutput output;
+    std::istream in(&input);
+    std::ostream out(&output);
+    hangman::Console con{in, out};
+    hangman::Settings settings;
+    settings.pause = [](hangman::Console& c) { web::wait_for_key(c, page_take_one_key); };
+    hangman::play(con, settings);
+    out.flush();
+}

@@ -1,0 +1,112 @@
+// What the browser tests share: the site served from 127.0.0.1, Debian's
+// Chromium driven by playwright-core, the screen as a player sees it, and the
+// screens the page should show, made by the game's own core.
+import { execFileSync } from 'node:child_process';
+import { readFile } from 'node:fs/promises';
+import http from 'node:http';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const build = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../build/web');
+export const site = path.join(build, 'site');
+export const ENDED = '[The game has ended. Press Enter to play again.]';
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.mjs': 'text/javascript',
+  '.css': 'text/css',
+  '.wasm': 'application/wasm',
+  '.txt': 'text/plain; charset=utf-8',
+};
+
+// Serves the site as any static web host would.
+export async function serve() {
+  const server = http.createServer(async (request, response) => {
+    const name = new URL(request.url, 'http://host').pathname.replace(/\/$/, '/index.html');
+    const file = path.join(site, path.normalize(name));
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+export function launch() {
+  return chromium.launch({
+    executablePath: '/usr/lib/chromium/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+}
+
+// Opens the page, with the clock frozen at `now` (milliseconds) when given.
+export async function open(browser, url, now) {
+  const page = await browser.newPage();
+  if (now !== undefined) {
+    await page.addInitScript((frozen) => { Date.now = () => frozen; }, now);
+  }
+  await page.goto(url);
+  await waitForScreen(page, (lines) => lines.some((l) => l.startsWith('Enter your guess:')));
+  return page;
+}
+
+// The terminal's lines, scrollback included, without trailing blanks or empty lines.
+export async function screen(page) {
+  const lines = await page.evaluate(() => {
+    const buffer = window.term.buffer.active;
+    const all = [];
+    for (let i = 0; i < buffer.length; ++i) all.push(buffer.getLine(i).translateToString(true).trimEnd());
+    return all;
+  });
+  while (lines.length > 0 && lines[lines.length - 1] === '') lines.pop();
+  return lines;
+}
+
+export async function waitForScreen(page, holds, seconds = 5) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const lines = await screen(page);
+    if (holds(lines)) return lines;
+    if (Date.now() > end) throw new Error('the screen never showed it:\n' + lines.join('\n'));
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}
+
+// Types one character as a key of a keyboard that has it, as on a French
+// layout for é: a key press with that character, not pasted text.
+export async function typeCharacter(page, ch) {
+  if (ch.charCodeAt(0) < 0x80) return page.keyboard.type(ch);
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key: ch, text: ch, unmodifiedText: ch });
+  await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: ch });
+  await cdp.detach();
+}
+
+// Waits until the game has answered: the screen stops changing.
+export async function settle(page) {
+  let last = null;
+  for (let same = 0; same < 4;) {
+    await new Promise((resolve) => setTimeout(resolve, 40));
+    const now = (await screen(page)).join('\n');
+    same = now === last ? same + 1 : 0;
+    last = now;
+  }
+  return last.split('\n');
+}
+
+// What the page should show after `typed` (lines as sent, the last one the key
+// at the final wait) on the clock `now`: the game's own core, as the page has
+// it, plays them, and each line is echoed as the game takes it.
+export function expectedScreen(now, typed) {
+  const text = execFileSync('node', [path.join(build, 'web-transcript.js'), String(Math.floor(now / 1000))],
+                            { input: typed, encoding: 'utf8' });
+  return text.split('\n').map((line) => line.trimEnd());
+}
