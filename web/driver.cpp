@@ -15,6 +15,7 @@ namespace {
 
 // The page keeps its side on the module: hangmanInput (lines typed and sent)
 // and hangmanOutput (bytes for the terminal). See main.js.
+// clang-format off
 EM_ASYNC_JS(int, page_read, (char* buffer, int capacity), {
     const bytes = await Module.hangmanInput.read(capacity);
     HEAPU8.set(bytes, buffer);
@@ -28,6 +29,7 @@ EM_JS(void, page_take_one_key, (), { Module.hangmanInput.takeOneKey(); });
 EM_JS(void, page_write, (const char* bytes, int length), {
     Module.hangmanOutput(HEAPU8.slice(bytes, bytes + length));
 });
+// clang-format on
 
 // The lines the player sends; a read of none is the end of input (Ctrl-D).
 class PageInput : public std::streambuf {
