@@ -25,7 +25,6 @@ Result from_stream(Console& con, Result failed, Call call) {
     } catch (const std::ios_base::failure& e) {
         con.read_error = e.code().message();
         con.ended = true;
-        con.held.clear();
         return failed;
     }
 }

@@ -19,6 +19,15 @@ bool exited_with(const child::Ended& ended, int code) {
     return !ended.timed_out && WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == code;
 }
 
+// Quits at the first prompt and lets the game settle into its wait for a key.
+::testing::AssertionResult reach_final_wait(child::Terminal& game) {
+    if (!game.wait_for(prompt)) return ::testing::AssertionFailure() << "no first prompt";
+    game.type(";\r");
+    if (!game.wait_for(pause_prompt)) return ::testing::AssertionFailure() << "no final wait";
+    game.drain(0.2);
+    return ::testing::AssertionSuccess();
+}
+
 TEST(Terminal, StartScreenAndFirstPromptShowBeforeAnyTyping) {
     child::Terminal game;
     EXPECT_TRUE(game.wait_for("|ZARO BC Hangman        |\r\n"));
@@ -58,10 +67,7 @@ TEST_P(FinalWait, TakesOneKeyWithoutEnterAndPutsTheTerminalBack) {
     // A terminal left with MIN 0 by another program would end a careless wait at once.
     child::Terminal game([](termios& t) { t.c_cc[VMIN] = GetParam().min; });
     const termios before = game.settings();
-    ASSERT_TRUE(game.wait_for(prompt));
-    game.type(";\r");
-    ASSERT_TRUE(game.wait_for(pause_prompt));
-    game.drain(0.3);
+    ASSERT_TRUE(reach_final_wait(game));
     EXPECT_FALSE(game.settings().c_lflag & ICANON) << "no single-key read";
     EXPECT_TRUE(game.running()) << "did not wait";
     game.type("k");
@@ -105,10 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, KeyTypedAhead,
 TEST(Terminal, CtrlZAndFgAtTheFinalWait) {
     child::Terminal game;
     const termios before = game.settings();
-    ASSERT_TRUE(game.wait_for(prompt));
-    game.type(";\r");
-    ASSERT_TRUE(game.wait_for(pause_prompt));
-    game.drain(0.2);
+    ASSERT_TRUE(reach_final_wait(game));
     ASSERT_FALSE(game.settings().c_lflag & ICANON);
     game.type("\x1a");
     ASSERT_TRUE(game.stopped(5)) << "Ctrl-Z did not stop the game";
@@ -137,10 +140,7 @@ class InterruptedWait : public ::testing::TestWithParam<Interruption> {};
 TEST_P(InterruptedWait, LeavesTheTerminalAsItWas) {
     child::Terminal game;
     const termios before = game.settings();
-    ASSERT_TRUE(game.wait_for(prompt));
-    game.type(";\r");
-    ASSERT_TRUE(game.wait_for(pause_prompt));
-    game.drain(0.1);
+    ASSERT_TRUE(reach_final_wait(game));
     ASSERT_FALSE(child::same_settings(before, game.settings()));
     if (GetParam().typed)
         game.type("\x03");
