@@ -10,11 +10,13 @@ option(HANGMAN_WINDOWS_PACKAGES "Also build the Windows zips (needs mingw-w64)" 
 set(maintainer "ZARO BC Hangman maintainers <hangman@example.org>")
 set(man_page ${PROJECT_BINARY_DIR}/zaro-hangman.6.gz)
 set(changelog ${PROJECT_BINARY_DIR}/changelog.gz)
+# The manual page names the version that project() gives.
+configure_file(doc/zaro-hangman.6.in ${PROJECT_BINARY_DIR}/zaro-hangman.6 @ONLY)
 add_custom_command(
   OUTPUT ${man_page}
-  COMMAND ${CMAKE_COMMAND} -DIN=${PROJECT_SOURCE_DIR}/doc/zaro-hangman.6 -DOUT=${man_page}
+  COMMAND ${CMAKE_COMMAND} -DIN=${PROJECT_BINARY_DIR}/zaro-hangman.6 -DOUT=${man_page}
           -P ${PROJECT_SOURCE_DIR}/packaging/gzip.cmake
-  DEPENDS doc/zaro-hangman.6 packaging/gzip.cmake
+  DEPENDS ${PROJECT_BINARY_DIR}/zaro-hangman.6 packaging/gzip.cmake
   VERBATIM)
 add_custom_command(
   OUTPUT ${changelog}

@@ -37,7 +37,7 @@ void play(Console& con, const Settings& settings) {
         if (last != quit_char) choice = ask_again(con);
     }
     print_end(con.out);
-    settings.pause(con);
+    final_wait(con, settings.pause);
 }
 
 }  // namespace hangman

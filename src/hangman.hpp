@@ -38,11 +38,29 @@ struct Score {
 // The calendar time in seconds, the seed of a game unless told otherwise.
 unsigned clock_seed();
 
+// How a platform takes the one key at the very end of a run.
+struct KeyWait {
+    std::function<bool()> person_there = [] { return false; };  // someone who can press a key
+    std::function<void(Console&)> take_key = [](Console&) {};   // waits for exactly one key
+};
+
 // What the run needs from the world outside the two streams.
 struct Settings {
-    std::function<unsigned()> seed = clock_seed;            // asked again for every game
-    std::function<void(Console&)> pause = [](Console&) {};  // the wait at the very end
+    std::function<unsigned()> seed = clock_seed;  // asked again for every game
+    KeyWait pause;                                // the wait at the very end
 };
+
+// What the command line asks of the program.
+enum class Request { play, answered, misuse };
+
+// Where the answers to the command line go, and its complaints.
+struct Replies {
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// How the platform's console programs take their options.
+enum class OptionStyle { gnu, windows };
 
 inline constexpr char separator[] = "==============================================";
 inline constexpr char quit_char[] = ";";
@@ -73,6 +91,13 @@ Outcome guess_word(Console& con, const std::string& word, std::size_t number, Sc
 
 // again.cpp
 Choice ask_again(Console& con);
+
+// pause.cpp
+void final_wait(Console& con, const KeyWait& wait);
+
+// options.cpp
+Request answer_arguments(const std::vector<std::string>& args, const Replies& to,
+                         OptionStyle style);
 
 // game.cpp
 void play(Console& con, const Settings& settings);

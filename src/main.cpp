@@ -1,19 +1,38 @@
-// Wires the game to the process's standard streams and its terminal.
+// Wires the game to the process's standard streams, its command line and its terminal.
 #include <csignal>
 #include <iostream>
 
 #include "hangman.hpp"
 #include "terminal.hpp"
 
-int main() {
+namespace {
+
+#ifdef _WIN32
+constexpr hangman::OptionStyle option_style = hangman::OptionStyle::windows;
+#else
+constexpr hangman::OptionStyle option_style = hangman::OptionStyle::gnu;
+#endif
+
+constexpr int misuse_status = 2;  // as GNU programs answer a bad command line
+
+}  // namespace
+
+int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);  // block reads and writes, not a byte at a time
 #ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN);  // a closed pipe shows as a failed write instead
 #endif
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const hangman::Request request =
+        hangman::answer_arguments(args, {std::cout, std::cerr}, option_style);
+    if (request == hangman::Request::misuse) return misuse_status;
+
     hangman::Console con{std::cin, std::cout};
-    hangman::Settings settings;
-    settings.pause = terminal::wait_for_key;
-    hangman::play(con, settings);
+    if (request == hangman::Request::play) {
+        hangman::Settings settings;
+        settings.pause = terminal::key_wait();
+        hangman::play(con, settings);
+    }
     const bool written = static_cast<bool>(std::cout.flush());
     int status = 0;
     if (con.read_error) {

@@ -1,8 +1,6 @@
-// The wait for a key at the end of a run: the one place that deals with the
-// terminal or console itself.
+// How a console takes the key at the end of a run: the one place that deals
+// with the terminal or console itself.
 #include "terminal.hpp"
-
-#include <ostream>
 
 #ifdef _WIN32
 #include <cstdio>
@@ -16,28 +14,14 @@
 #endif
 
 namespace terminal {
-namespace {
-
-constexpr char pause_prompt[] = "Press any key to continue . . . ";
-
-// Only a person at a console can press a key; and once the input has ended
-// there is nobody left to wait for.
-bool worth_waiting(hangman::Console& con, bool console) {
-    if (con.ended || !console) return false;
-    // What is left of the last answer's line was typed before the wait began.
-    hangman::discard_line(con);
-    con.out << pause_prompt << std::flush;
-    return static_cast<bool>(con.out);
-}
-
-}  // namespace
 
 #ifdef _WIN32
 
-void wait_for_key(hangman::Console& con) {
-    if (!worth_waiting(con, _isatty(_fileno(stdin)) != 0)) return;
-    _getch();
-    con.out << '\n' << std::flush;
+hangman::KeyWait key_wait() {
+    hangman::KeyWait wait;
+    wait.person_there = [] { return _isatty(_fileno(stdin)) != 0; };
+    wait.take_key = [](hangman::Console&) { _getch(); };
+    return wait;
 }
 
 #else
@@ -101,10 +85,10 @@ void remove_handlers(const Handlers& handlers) {
         sigaction(handled_signals[i], &handlers.old[i], nullptr);
 }
 
-}  // namespace
-
-void wait_for_key(hangman::Console& con) {
-    if (!worth_waiting(con, tcgetattr(STDIN_FILENO, &saved_settings) == 0)) return;
+// One key, read with line mode and echo off; whatever ends the wait, the
+// terminal gets its own settings back.
+void take_one_key(hangman::Console& con) {
+    if (tcgetattr(STDIN_FILENO, &saved_settings) != 0) return;
     single_key = saved_settings;
     single_key.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);  // ISIG stays: Ctrl-C works
     single_key.c_cc[VMIN] = 1;
@@ -117,7 +101,15 @@ void wait_for_key(hangman::Console& con) {
     tcsetattr(STDIN_FILENO, TCSANOW, &saved_settings);
     settings_changed = 0;
     remove_handlers(handlers);
-    con.out << '\n' << std::flush;
+}
+
+}  // namespace
+
+hangman::KeyWait key_wait() {
+    hangman::KeyWait wait;
+    wait.person_there = [] { return isatty(STDIN_FILENO) != 0; };
+    wait.take_key = take_one_key;
+    return wait;
 }
 
 #endif

@@ -5,8 +5,9 @@
 
 namespace terminal {
 
-// Waits for one key press when the input is a terminal, as a console's
-// "pause" does; does nothing on a pipe or a file, or once the input has ended.
-void wait_for_key(hangman::Console& con);
+// The console's way to take one key at the end of a run: only when the input
+// is a terminal (nobody presses a key on a pipe or a file), and then without
+// Enter and without echo.
+hangman::KeyWait key_wait();
 
 }  // namespace terminal

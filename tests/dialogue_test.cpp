@@ -476,6 +476,8 @@ INSTANTIATE_TEST_SUITE_P(
         Utf8Case{"last_before_surrogates", "\xed\x9f\xbf", {"\xed\x9f\xbf"}},
         Utf8Case{"lowest_four_bytes", "\xf0\x90\x80\x80", {"\xf0\x90\x80\x80"}},
         Utf8Case{"highest_code_point", "\xf4\x8f\xbf\xbf", {"\xf4\x8f\xbf\xbf"}},
+        Utf8Case{"plane_4_lead_f1", "\xf1\x80\x80\x80", {"\xf1\x80\x80\x80"}},
+        Utf8Case{"plane_15_lead_f3", "\xf3\xb0\x80\x80", {"\xf3\xb0\x80\x80"}},
         Utf8Case{"overlong_c0", "\xc0\x80", {"\xc0", "\x80"}},
         Utf8Case{"overlong_c1", "\xc1\xbf", {"\xc1", "\xbf"}},
         Utf8Case{"overlong_three_bytes", "\xe0\x80\x80", {"\xe0", "\x80", "\x80"}},
@@ -502,15 +504,63 @@ TEST(Dialogue, PauseComesLastAndOnce) {
     hangman::Console con(in, out);
     hangman::Settings settings;
     settings.seed = [] { return seed; };
-    int pauses = 0;
-    settings.pause = [&](hangman::Console& c) {
-        ++pauses;
+    int asked = 0, keys = 0;
+    settings.pause.person_there = [&] {
+        ++asked;
         EXPECT_TRUE(ends_with(out.str(), farewell));
+        return true;
+    };
+    settings.pause.take_key = [&](hangman::Console& c) {
+        ++keys;
         EXPECT_EQ(&c, &con);
     };
     hangman::play(con, settings);
-    EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(keys, 1);
 }
+
+struct Wait {
+    const char* name;
+    std::string typed;  // the whole input of the run
+    bool person_there;
+    std::string screen_ends;  // how the screen ends
+    std::string key;          // the key the wait took; empty: no wait
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Wait& c, std::ostream* os) { *os << c.name; }
+
+class TheFinalWait : public ::testing::TestWithParam<Wait> {};
+
+TEST_P(TheFinalWait, PromptsDropsTheLineAndTakesOneKey) {
+    const Wait& w = GetParam();
+    std::istringstream in(w.typed);
+    std::ostringstream out;
+    hangman::Console con(in, out);
+    hangman::Settings settings;
+    settings.seed = [] { return seed; };
+    std::string key;
+    settings.pause.person_there = [&] { return w.person_there; };
+    settings.pause.take_key = [&](hangman::Console& c) {
+        EXPECT_TRUE(ends_with(out.str(), "Press any key to continue . . . "));
+        key = hangman::read_key(c).value_or('?');
+    };
+    hangman::play(con, settings);
+    EXPECT_TRUE(ends_with(out.str(), w.screen_ends));
+    EXPECT_EQ(key, w.key);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, TheFinalWait,
+    ::testing::Values(Wait{"key_after_quitting", ";\nk", true,
+                           farewell + "Press any key to continue . . . \n", "k"},
+                      Wait{"rest_of_the_line_dropped", "; abc\nk\n", true,
+                           farewell + "Press any key to continue . . . \n", "k"},
+                      Wait{"rest_of_the_answer_dropped", "12345\n2xy\nk", true,
+                           farewell + "Press any key to continue . . . \n", "k"},
+                      Wait{"nobody_there", ";\nk", false, farewell, ""},
+                      Wait{"input_ended", "", true, farewell, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Dialogue, EveryGameAsksForANewSeed) {
     std::istringstream in("12345\n1\n12345\n2\n");
@@ -543,7 +593,8 @@ TEST(Dialogue, FailedOutputStopsTheDialogueWithoutReadingOn) {
     hangman::Settings settings;
     settings.seed = [] { return seed; };
     bool paused = false;
-    settings.pause = [&](hangman::Console& c) { paused = !c.ended; };
+    settings.pause.person_there = [] { return true; };
+    settings.pause.take_key = [&](hangman::Console&) { paused = true; };
     hangman::play(con, settings);
     EXPECT_TRUE(out.bad());
     EXPECT_FALSE(paused);

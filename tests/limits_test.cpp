@@ -44,8 +44,10 @@ void endless_ones(int fd) {
     }
 }
 
+const child::Launch measured{std::nullopt, {}, true};
+
 long short_game_peak_kb() {
-    const child::Piped run = child::run_piped(text(";\n"), 5);
+    const child::Piped run = child::run_piped(text(";\n"), 5, measured);
     EXPECT_TRUE(ends_with(run.output, farewell_end));
     return run.ended.peak_kb;
 }
@@ -64,9 +66,11 @@ void PrintTo(const Flood& c, std::ostream* os) { *os << c.name; }
 class Floods : public ::testing::TestWithParam<Flood> {};
 
 TEST_P(Floods, FinishInSecondsWithinTheMemoryOfAShortGame) {
+    if (!child::gnu_time()) GTEST_SKIP() << "GNU time is not installed (Debian package: time)";
     const long normal_kb = short_game_peak_kb();
     const Flood& f = GetParam();
-    const child::Piped run = child::run_piped(flood_between(f.head, f.filler, f.tail), 30);
+    const child::Piped run =
+        child::run_piped(flood_between(f.head, f.filler, f.tail), 30, measured);
     ASSERT_FALSE(run.ended.timed_out);
     EXPECT_TRUE(WIFEXITED(run.ended.status) && WEXITSTATUS(run.ended.status) == 0);
     EXPECT_LT(run.ended.seconds, 10.0);
@@ -88,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Output, FullDiskEndsAtOnceWithAMessageAndFailure) {
     const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
     ASSERT_GE(full, 0);
-    const child::Piped run = child::run_piped(endless_ones, 5, full);
+    const child::Piped run = child::run_piped(endless_ones, 5, {full, {}, false});
     close(full);
     EXPECT_LT(run.ended.seconds, 1.0);
     ASSERT_FALSE(run.ended.timed_out);
@@ -104,7 +108,7 @@ TEST(Output, PipeClosedEarlyEndsAtOnce) {
         EXPECT_GT(read(out[0], buf, sizeof buf), 0);
         close(out[0]);
     });
-    const child::Piped run = child::run_piped(endless_ones, 5, out[1]);
+    const child::Piped run = child::run_piped(endless_ones, 5, {out[1], {}, false});
     close(out[1]);
     reader.join();
     EXPECT_LT(run.ended.seconds, 1.0);

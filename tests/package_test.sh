@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a prefix and packs it as a .deb; the package meets
 # Debian's policy for a game as lintian judges it, holds its files where
-# Debian wants them, and plays when unpacked; the manual page renders cleanly.
+# Debian wants them, and plays when unpacked; the manual page renders cleanly;
+# the package's name, the manual page and --version give the same version.
 set -euo pipefail
+source "${BASH_SOURCE[0]%/*}/tools.sh"
+need lintian lintian dpkg-deb dpkg dpkg-shlibdeps dpkg-dev strip binutils man man-db mandoc mandoc
 build=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -46,9 +49,21 @@ zcat "$scratch/root/usr/share/doc/zaro-hangman/changelog.gz" | head -1 |
 manual="$scratch/root/usr/share/man/man6/zaro-hangman.6.gz"
 warnings=$(MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)
 [ -z "$warnings" ] || { echo "the manual page has warnings:"; echo "$warnings"; fail=1; }
+lint=$(zcat "$manual" | mandoc -Tlint -W warning 2>&1) || true
+[ -z "$lint" ] || { echo "mandoc finds fault with the manual page:"; echo "$lint"; fail=1; }
 page=$(MANWIDTH=80 man -l "$manual" 2>&1)
-for section in NAME SYNOPSIS DESCRIPTION "EXIT STATUS"; do
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS"; do
   grep -q "^$section" <<<"$page" || { echo "manual page lacks $section"; fail=1; }
 done
+# One version everywhere: the file name, the control file, --version, the manual page.
+named=${deb##*/zaro-hangman_}
+named=${named%_amd64.deb}
+control=$(dpkg-deb -f "$deb" Version)
+answered=$("$scratch/root/usr/games/zaro-hangman" --version | head -1)
+titled=$(zcat "$manual" | grep '^\.TH ' | sed -E 's/.*"ZARO BC Hangman ([^"]+)".*/\1/')
+if [ "$control" != "$named" ] || [ "$answered" != "zaro-hangman $named" ] || [ "$titled" != "$named" ]; then
+  echo "versions disagree: file $named, control $control, --version '$answered', manual $titled"
+  fail=1
+fi
 [ "$fail" -eq 0 ] && echo "installed, packed, lintian-clean, unpacked and played"
 exit "$fail"

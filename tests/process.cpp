@@ -3,8 +3,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -24,25 +26,30 @@ double since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-[[noreturn]] void exec_game() {
-    char* const argv[] = {const_cast<char*>(HANGMAN_BINARY), nullptr};
-    execv(HANGMAN_BINARY, argv);
+// The game's command line: the program, then `args`.
+std::vector<char*> game_argv(const std::vector<std::string>& args) {
+    std::vector<char*> argv{const_cast<char*>(HANGMAN_BINARY)};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}
+
+[[noreturn]] void exec_game(const std::vector<std::string>& args = {}) {
+    execv(HANGMAN_BINARY, game_argv(args).data());
     _exit(127);
 }
 
 // A process's peak memory counts whatever its parent had mapped when it was
 // forked, so the game is started by GNU time, a process far smaller than the
 // game, which reports the game's own peak.
-[[noreturn]] void exec_game_measured(const std::string& peak_file) {
-    char* const argv[] = {const_cast<char*>("/usr/bin/time"),
-                          const_cast<char*>("-q"),
-                          const_cast<char*>("-f"),
-                          const_cast<char*>("%M"),
-                          const_cast<char*>("-o"),
-                          const_cast<char*>(peak_file.c_str()),
-                          const_cast<char*>(HANGMAN_BINARY),
-                          nullptr};
-    execv(argv[0], argv);
+[[noreturn]] void exec_game_measured(const std::vector<std::string>& args,
+                                     const std::string& peak_file) {
+    const std::string time = gnu_time().value_or("time");
+    std::vector<char*> argv{const_cast<char*>(time.c_str()), const_cast<char*>("-q"),
+                            const_cast<char*>("-f"),         const_cast<char*>("%M"),
+                            const_cast<char*>("-o"),         const_cast<char*>(peak_file.c_str())};
+    for (char* arg : game_argv(args)) argv.push_back(arg);
+    execv(argv[0], argv.data());
     _exit(127);
 }
 
@@ -62,7 +69,17 @@ const bool pipes_safe = [] {
 
 }  // namespace
 
-pid_t start(int in, int out, int err, const std::string& peak_file) {
+std::optional<std::string> gnu_time() {
+    const char* path = std::getenv("PATH");
+    std::istringstream dirs(path ? path : "");
+    for (std::string dir; std::getline(dirs, dir, ':');) {
+        const std::string candidate = (dir.empty() ? "." : dir) + "/time";
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return std::nullopt;
+}
+
+pid_t start(int in, int out, int err, const Launch& launch, const std::string& peak_file) {
     const pid_t pid = fork();
     if (pid == 0) {
         setpgid(0, 0);  // so that a time out can end the game and its starter together
@@ -74,7 +91,8 @@ pid_t start(int in, int out, int err, const std::string& peak_file) {
         dup2(err, 2);
         for (int fd = 3; fd < 1024; ++fd) close(fd);
         std::signal(SIGPIPE, SIG_DFL);
-        exec_game_measured(peak_file);
+        if (peak_file.empty()) exec_game(launch.args);
+        exec_game_measured(launch.args, peak_file);
     }
     return pid;
 }
@@ -112,12 +130,16 @@ namespace {
 
 // Starts the game on `in` (closed when negative), runs `feed` beside it, and
 // collects what it writes until it ends.
-Piped run(int in, const std::function<void()>& feed, double seconds, std::optional<int> out_fd) {
+Piped run(int in, const std::function<void()>& feed, double seconds, const Launch& launch) {
     int out[2], err[2];
     if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-    char peak_file[] = "/tmp/zaro-hangman-peak-XXXXXX";
-    close(mkstemp(peak_file));
-    const pid_t pid = start(in, out_fd ? *out_fd : out[1], err[1], peak_file);
+    std::string peak_file;
+    if (launch.measure_memory) {
+        char name[] = "/tmp/zaro-hangman-peak-XXXXXX";
+        close(mkstemp(name));
+        peak_file = name;
+    }
+    const pid_t pid = start(in, launch.out_fd ? *launch.out_fd : out[1], err[1], launch, peak_file);
     close(out[1]);
     close(err[1]);
     Piped result;
@@ -125,8 +147,10 @@ Piped run(int in, const std::function<void()>& feed, double seconds, std::option
     std::thread collector([&] { result.output = read_all(out[0]); });
     result.errors = read_all(err[0]);
     result.ended = wait(pid, seconds);
-    std::ifstream(peak_file) >> result.ended.peak_kb;
-    unlink(peak_file);
+    if (!peak_file.empty()) {
+        std::ifstream(peak_file) >> result.ended.peak_kb;
+        unlink(peak_file.c_str());
+    }
     feeder.join();
     collector.join();
     close(out[0]);
@@ -136,7 +160,7 @@ Piped run(int in, const std::function<void()>& feed, double seconds, std::option
 
 }  // namespace
 
-Piped run_piped(const std::function<void(int)>& feed, double seconds, std::optional<int> out_fd) {
+Piped run_piped(const std::function<void(int)>& feed, double seconds, const Launch& launch) {
     (void)pipes_safe;
     int in[2];
     if (pipe2(in, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
@@ -147,12 +171,12 @@ Piped run_piped(const std::function<void(int)>& feed, double seconds, std::optio
             feed(in[1]);
             close(in[1]);
         },
-        seconds, out_fd);
+        seconds, launch);
 }
 
-Piped run_on_input(int in, double seconds) {
+Piped run_on_input(int in, double seconds, const Launch& launch) {
     return run(
-        in, [] {}, seconds, std::nullopt);
+        in, [] {}, seconds, launch);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 #include <termios.h>
@@ -17,29 +18,39 @@ struct Ended {
     bool timed_out = false;
 };
 
+// GNU time, found on PATH as the tests find every tool; nothing when it is missing.
+std::optional<std::string> gnu_time();
+
+// How to start the game: its arguments, where its standard output goes (to
+// `out_fd` when given, otherwise collected), and whether its peak memory is
+// measured (by GNU time, which must then be there).
+struct Launch {
+    std::optional<int> out_fd;
+    std::vector<std::string> args;
+    bool measure_memory = false;
+};
+
 // Starts the game with the given descriptors as its standard streams (no
-// standard input when `in` is negative); its peak
-// memory in KB is written to `peak_file` when it ends.
-pid_t start(int in, int out, int err, const std::string& peak_file);
+// standard input when `in` is negative); with `peak_file`, its peak memory in
+// KB is written there when it ends.
+pid_t start(int in, int out, int err, const Launch& launch, const std::string& peak_file);
 
 // Waits at most `seconds`; a child still running then is killed and reported as timed out.
 Ended wait(pid_t pid, double seconds);
 
 // Starts the game with a thread feeding its input and another collecting its
 // output, and waits for it. `feed` writes to the given descriptor until done
-// or until writing fails; the game's standard output goes to `out_fd` when
-// given, otherwise it is collected into `output`.
+// or until writing fails.
 struct Piped {
     Ended ended;
     std::string output;
     std::string errors;
 };
-Piped run_piped(const std::function<void(int)>& feed, double seconds,
-                std::optional<int> out_fd = std::nullopt);
+Piped run_piped(const std::function<void(int)>& feed, double seconds, const Launch& launch = {});
 
 // Starts the game on the given descriptor as its standard input, closed when
 // negative, and collects its output as `run_piped` does.
-Piped run_on_input(int in, double seconds);
+Piped run_on_input(int in, double seconds, const Launch& launch = {});
 
 // Writes all of `data`; false once the reader has gone.
 bool write_all(int fd, const std::string& data);

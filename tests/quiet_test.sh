@@ -2,6 +2,8 @@
 # The game starts no other program, opens no file but its shared libraries,
 # opens no socket and looks up no environment variable.
 set -euo pipefail
+source "${BASH_SOURCE[0]%/*}/tools.sh"
+need strace strace nm binutils
 game=$1
 trace=$(mktemp)
 trap 'rm -f "$trace"' EXIT

@@ -108,6 +108,22 @@ INSTANTIATE_TEST_SUITE_P(Lines, KeyTypedAhead,
                                                       "12345\r2\rk\r"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Terminal, CtrlDAfterTheLastAnswerStillShowsTheFinalWait) {
+    // "2" then Ctrl-D instead of Enter: the answer arrives with no line break,
+    // and nothing more will come until the player sees the prompt.
+    child::Terminal game;
+    const termios before = game.settings();
+    ASSERT_TRUE(game.wait_for(prompt));
+    game.type("12345\r");
+    ASSERT_TRUE(game.wait_for("Press 2 and hit enter to quit\r\n"));
+    game.type("2\x04");
+    ASSERT_TRUE(game.wait_for(pause_prompt, 2)) << "the wait sat waiting for a line";
+    game.drain(0.2);
+    game.type("k");
+    EXPECT_TRUE(exited_with(game.wait_exit(), 0));
+    EXPECT_TRUE(child::same_settings(before, game.settings()));
+}
+
 TEST(Terminal, CtrlZAndFgAtTheFinalWait) {
     child::Terminal game;
     const termios before = game.settings();

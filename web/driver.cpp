@@ -9,7 +9,6 @@
 #include <streambuf>
 
 #include "hangman.hpp"
-#include "pause.hpp"
 
 namespace {
 
@@ -78,7 +77,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void play_run() {
     std::ostream out(&output);
     hangman::Console con{in, out};
     hangman::Settings settings;
-    settings.pause = [](hangman::Console& c) { web::wait_for_key(c, page_take_one_key); };
+    settings.pause.person_there = [] { return true; };  // a page is always in front of someone
+    settings.pause.take_key = [](hangman::Console& c) {
+        page_take_one_key();
+        hangman::read_key(c);
+    };
     hangman::play(con, settings);
     out.flush();
 }

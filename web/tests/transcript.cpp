@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "hangman.hpp"
-#include "pause.hpp"
 
 namespace {
 
@@ -59,8 +58,10 @@ int main(int argc, char** argv) {
     hangman::Console con{in, screen};
     hangman::Settings settings;
     settings.seed = [seed] { return seed; };
-    settings.pause = [&](hangman::Console& c) {
-        web::wait_for_key(c, [&] { echoed.take_one_key(); });
+    settings.pause.person_there = [] { return true; };
+    settings.pause.take_key = [&](hangman::Console& c) {
+        echoed.take_one_key();
+        hangman::read_key(c);
     };
     hangman::play(con, settings);
     std::cout << screen.str() << std::flush;
