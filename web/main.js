@@ -1,40 +1,84 @@
-// The page: a terminal wide enough for the game's widest line, the game
-// running in it, and a new run on Enter once a run has ended.
+// The page: a terminal that fits the screen, the game running in it, a keypad
+// on a touch screen, and a new run on Enter (or a tap) once a run has ended.
 import { Terminal } from './xterm.mjs';
+import { FitAddon } from './addon-fit.mjs';
 import createHangman from './zaro-hangman.js';
 import { LineInput } from './line.js';
+import { TerminalOutput } from './output.js';
+import { makeKeypad } from './keypad.js';
+import { Spoken } from './spoken.js';
 
 const ENDED = '\r\n[The game has ended. Press Enter to play again.]\r\n';
+const DESKTOP = { cols: 80, rows: 32 };  // a desktop's terminal is never bigger
+const touch = matchMedia('(pointer: coarse)').matches;
 
-const term = new Terminal({ cols: 80, rows: 32, convertEol: true, screenReaderMode: true });
+// Screen readers get the game's output from a live region of the page: the
+// terminal's own screen-reader mode would drop text that comes as an input
+// event (dictation, emoji pickers, many phone keyboards).
+const term = new Terminal({ ...DESKTOP, convertEol: true, fontSize: touch ? 12 : 15 });
 window.term = term;  // for the tests
+const fit = new FitAddon();
+term.loadAddon(fit);
 term.open(document.getElementById('terminal'));
-term.focus();
+
+// The whole width of a phone, and the rows of the height left; on a desktop
+// the usual 80×32, unless the window is smaller. The cursor's line stays in view.
+function fitScreen() {
+  const size = fit.proposeDimensions();
+  if (!size) return;
+  const cols = touch ? size.cols : Math.min(DESKTOP.cols, size.cols);
+  const rows = touch ? size.rows : Math.min(DESKTOP.rows, size.rows);
+  if (cols !== term.cols || rows !== term.rows) term.resize(cols, rows);
+  term.scrollToBottom();
+}
+fitScreen();
+new ResizeObserver(fitScreen).observe(document.getElementById('terminal'));
+
+const output = new TerminalOutput(term);
+const spoken = new Spoken(document.getElementById('spoken'));
 
 let input = null;  // the running game's line; none between runs
 const game = await createHangman({
   hangmanInput: {
-    read: (capacity) => input.read(capacity),
+    // The game reads on only once the terminal has shown what it wrote.
+    read: async (capacity) => {
+      await output.drained();
+      return input.read(capacity);
+    },
     pending: () => input.pending(),
     takeOneKey: () => input.takeOneKey(),
   },
-  hangmanOutput: (bytes) => term.write(bytes),
+  hangmanOutput: (bytes) => {
+    output.write(bytes);
+    spoken.add(bytes);
+  },
 });
 
 async function run() {
-  input = new LineInput((text) => term.write(text));
+  input = new LineInput((text) => output.write(text), () => output.eraseCharacter());
   await game.ccall('play_run', null, [], [], { async: true });
   input = null;
-  term.write(ENDED);
+  output.write(ENDED);
+  spoken.add(ENDED);
+}
+
+function newRun() {
+  term.reset();
+  run();
 }
 
 term.onData((data) => {
-  if (input) {
-    input.type(data);
-  } else if (data.includes('\r')) {
-    term.reset();
-    run();
-  }
+  if (input) input.type(data);
+  else if (data.includes('\r')) newRun();
 });
 
+if (touch) {
+  makeKeypad(document.getElementById('keypad'), (ch) => (input ? input.tap(ch) : newRun()));
+} else {
+  term.focus();  // on a touch screen that would open the keyboard over the game
+}
+
 run();
+
+// After the first visit the page plays offline (where the browser lets it).
+navigator.serviceWorker?.register('sw.js').catch(() => {});

@@ -19,6 +19,8 @@ const types = {
   '.css': 'text/css',
   '.wasm': 'application/wasm',
   '.txt': 'text/plain; charset=utf-8',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Serves the site as any static web host would.

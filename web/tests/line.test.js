@@ -1,7 +1,7 @@
 // The page's terminal line on its own: what is echoed and what the game reads.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { LineInput } from '../line.js';
+import { LINE_MAX, LineInput, UNREAD_MAX } from '../line.js';
 
 const decoder = new TextDecoder();
 
@@ -14,7 +14,7 @@ async function feed(typed, { oneKey = false } = {}) {
   for (const data of typed) line.type(data);
   const reads = [];
   for (;;) {
-    const bytes = await Promise.race([line.read(64), new Promise((r) => setTimeout(() => r(null), 20))]);
+    const bytes = await Promise.race([line.read(1 << 20), new Promise((r) => setTimeout(() => r(null), 20))]);
     if (bytes === null) break;  // nothing more was sent
     reads.push(bytes.length === 0 ? 'END' : decoder.decode(bytes));
   }
@@ -34,7 +34,10 @@ const cases = [
   { name: 'an empty line is a line break', typed: ['\r'], echo: '\r\n', reads: ['\n'] },
   { name: 'arrow keys and other sequences do not edit the line', typed: ['a', '\x1b[D', '\r'], echo: 'a\r\n', reads: ['a\n'] },
   { name: 'other control characters are not taken', typed: ['\x01', 'a', '\x1a', '\r'], echo: 'a\r\n', reads: ['a\n'] },
-  { name: 'lines typed ahead wait their turn', typed: ['a', '\r', 'b', '\r'], echo: 'a\r\nb\r\n', reads: ['a\n', 'b\n'] },
+  { name: 'lines typed ahead are read in order', typed: ['a', '\r', 'b', '\r'], echo: 'a\r\nb\r\n', reads: ['a\nb\n'] },
+  { name: 'a line holds at most 4095 characters, and Enter still ends it', typed: ['x'.repeat(5000), 'y\r'],
+    echo: 'x'.repeat(LINE_MAX) + '\r\n', reads: ['x'.repeat(LINE_MAX) + '\n'] },
+  { name: 'a line break in pasted text ends the line', typed: ['ab\rc\r'], echo: 'ab\r\nc\r\n', reads: ['ab\nc\n'] },
 ];
 
 for (const c of cases) {
@@ -70,4 +73,47 @@ test('a read waits for the line and takes no more than it can hold', async () =>
   assert.equal(line.pending(), 3);
   assert.equal(decoder.decode(await line.read(3)), 'de\n');
   assert.equal(line.pending(), 0);
+});
+
+test('a key of the keypad is a whole line, and the key at the final wait', async () => {
+  let echo = '';
+  const line = new LineInput((text) => (echo += text));
+  line.tap('H');
+  assert.equal(decoder.decode(await line.read(64)), 'H\n');
+  line.takeOneKey();
+  line.tap(';');
+  assert.equal(decoder.decode(await line.read(64)), ';');
+  assert.equal(echo, 'H\r\n');
+});
+
+test('Backspace asks the terminal to erase, after the echo before it', async () => {
+  const shown = [];
+  const line = new LineInput((text) => shown.push(text), () => shown.push('ERASE'));
+  line.type('aあ\x7fb\r');
+  assert.deepEqual(shown, ['aあ', 'ERASE', 'b\r\n']);
+  assert.equal(decoder.decode(await line.read(64)), 'ab\n');
+});
+
+test('what is pasted beyond the unread limit waits, and is taken as the game reads', async () => {
+  let echo = '';
+  const line = new LineInput((text) => (echo += text));
+  const lines = 10000;
+  line.type('x\r'.repeat(lines));
+  assert.ok(line.pending() <= UNREAD_MAX + 2, `pending ${line.pending()}`);
+  assert.ok(echo.length < 2 * UNREAD_MAX, 'echoed ahead of the game');
+  let read = '';
+  while (read.length < 2 * lines) read += decoder.decode(await line.read(4096));
+  assert.equal(read, 'x\n'.repeat(lines));
+  assert.equal(echo, 'x\r\n'.repeat(lines));
+  assert.equal(line.pending(), 0);
+});
+
+test('the end of input counts nothing after it as readable', async () => {
+  const line = new LineInput(() => {});
+  line.type('ab\x04\x04cd\r');  // the second Ctrl-D finds the line empty
+  assert.equal(line.pending(), 2);
+  assert.equal(decoder.decode(await line.read(64)), 'ab');
+  assert.equal((await line.read(64)).length, 0);
+  assert.equal(line.pending(), 3);
+  assert.equal(decoder.decode(await line.read(64)), 'cd\n');
 });

@@ -114,7 +114,7 @@ test('Enter after the end starts a new run from the start screen', async () => {
   await page.close();
 });
 
-test('the page: its title, focus, width and screen reader', async () => {
+test('the page: its title, focus, width and what a screen reader hears', async () => {
   const page = await open(browser, server.url, NOW);
   assert.equal(await page.title(), 'ZARO BC Hangman');
   assert.ok(await page.evaluate(() => document.activeElement.classList.contains('xterm-helper-textarea')));
@@ -122,7 +122,16 @@ test('the page: its title, focus, width and screen reader', async () => {
   const widest = Math.max(...expectedScreen(NOW, 'hutcinso\n;\n').map((l) => [...l].length));
   assert.equal(widest, 74);
   assert.ok(await page.evaluate((w) => window.term.cols >= w, widest));
-  assert.ok(await page.evaluate(() => window.term.options.screenReaderMode));
-  assert.ok(await page.locator('.xterm-accessibility').count() > 0);
+  // Screen readers hear the game through a polite live region.
+  const region = page.locator('[aria-live="polite"]');
+  await waitForScreen(page, () => true);
+  await page.waitForFunction(() => document.getElementById('spoken').textContent.endsWith('Enter your guess:'));
+  assert.equal(await region.count(), 1);
+  const tree = await page.locator('body').ariaSnapshot();
+  assert.match(tree, /main "ZARO BC Hangman"/);
+  assert.match(tree, /Enter your guess:/);
+  await page.keyboard.type('h');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.getElementById('spoken').textContent.includes("That's right! H is in the word."));
   await page.close();
 });
