@@ -62,6 +62,7 @@ export class LineInput {
   #wake = null;             // resolves the read that waits for something to be sent
   #oneKey = false;
   #echoed = '';             // echo not yet written
+  #sending = '';            // text sent in this pump, queued as one chunk when it ends
 
   // `echo` writes text to the terminal; `erase` takes the last character
   // typed off the screen (a terminal knows how many cells it took).
@@ -126,11 +127,11 @@ export class LineInput {
 
   // Takes typed text while the game is not too far behind, echoing it in one write.
   #pump() {
-    while (this.#incoming.length > 0 && this.#unread < UNREAD_MAX) {
+    while (this.#incoming.length > 0 && this.#unread + this.#sending.length < UNREAD_MAX) {
       const item = this.#incoming.peek();
       if (this.#oneKey) {
         this.#oneKey = false;
-        this.#send(encoder.encode(this.#takeKey(item)));
+        this.#send(this.#takeKey(item));
       } else if (typeof item === 'object') {
         this.#incoming.shift();
         this.#typeCharacter(item.tap);
@@ -142,6 +143,7 @@ export class LineInput {
       }
     }
     this.#flushEcho();
+    this.#flushSent();
   }
 
   #flushEcho() {
@@ -172,7 +174,7 @@ export class LineInput {
   // Edits the line with one character, echoing it as a terminal does.
   #typeCharacter(ch) {
     if (ch === '\r' || ch === '\n') {
-      this.#send(encoder.encode(this.#line.join('') + '\n'));
+      this.#send(this.#line.join('') + '\n');
       this.#echoed += '\r\n';
     } else if (ch === '\x7f' || ch === '\b') {
       if (this.#line.length > 0) {
@@ -182,7 +184,7 @@ export class LineInput {
       }
     } else if (ch === '\x04') {
       // Ctrl-D sends the line as it stands; on an empty line that is nothing.
-      this.#send(this.#line.length > 0 ? encoder.encode(this.#line.join('')) : END_OF_INPUT);
+      this.#send(this.#line.length > 0 ? this.#line.join('') : END_OF_INPUT);
     } else if ((ch >= ' ' || ch === '\t') && this.#line.length < LINE_MAX) {
       this.#line.push(ch);
       this.#echoed += ch;
@@ -190,11 +192,29 @@ export class LineInput {
     // Other control characters, and anything past a full line, are not taken.
   }
 
-  #send(chunk) {
+  // Sends text, or the end of input; the line being typed starts afresh.
+  #send(text) {
     this.#line = [];
-    this.#sent.push(chunk);
-    if (chunk === END_OF_INPUT) ++this.#ends;
-    else this.#unread += chunk.length;
+    if (text !== END_OF_INPUT) {
+      this.#sending += text;
+      return;
+    }
+    this.#flushSent();
+    this.#sent.push(END_OF_INPUT);
+    ++this.#ends;
+    this.#wakeReader();
+  }
+
+  #flushSent() {
+    if (!this.#sending) return;
+    const bytes = encoder.encode(this.#sending);
+    this.#sending = '';
+    this.#sent.push(bytes);
+    this.#unread += bytes.length;
+    this.#wakeReader();
+  }
+
+  #wakeReader() {
     const wake = this.#wake;
     this.#wake = null;
     if (wake) wake();

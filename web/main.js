@@ -7,10 +7,32 @@ import { LineInput } from './line.js';
 import { TerminalOutput } from './output.js';
 import { makeKeypad } from './keypad.js';
 import { Spoken } from './spoken.js';
+import { takeTextWithoutKeys } from './typed.js';
 
 const ENDED = '\r\n[The game has ended. Press Enter to play again.]\r\n';
 const DESKTOP = { cols: 80, rows: 32 };  // a desktop's terminal is never bigger
 const touch = matchMedia('(pointer: coarse)').matches;
+
+// The game is fetched and compiled while the terminal is set up.
+let input = null;  // the running game's line; none between runs
+const loading = createHangman({
+  hangmanInput: {
+    // The game reads on only once the terminal has shown what it wrote.
+    read: async (capacity) => {
+      await output.drained();
+      return input.read(capacity);
+    },
+    pending: () => input.pending(),
+    takeOneKey: () => input.takeOneKey(),
+  },
+  hangmanOutput: (bytes) => {
+    output.write(bytes);
+    spoken.add(bytes);
+  },
+});
+
+// The keypad first: the terminal fits in the room it leaves.
+if (touch) makeKeypad(document.getElementById('keypad'), (ch) => (input ? input.tap(ch) : newRun()));
 
 // Screen readers get the game's output from a live region of the page: the
 // terminal's own screen-reader mode would drop text that comes as an input
@@ -36,23 +58,7 @@ new ResizeObserver(fitScreen).observe(document.getElementById('terminal'));
 
 const output = new TerminalOutput(term);
 const spoken = new Spoken(document.getElementById('spoken'));
-
-let input = null;  // the running game's line; none between runs
-const game = await createHangman({
-  hangmanInput: {
-    // The game reads on only once the terminal has shown what it wrote.
-    read: async (capacity) => {
-      await output.drained();
-      return input.read(capacity);
-    },
-    pending: () => input.pending(),
-    takeOneKey: () => input.takeOneKey(),
-  },
-  hangmanOutput: (bytes) => {
-    output.write(bytes);
-    spoken.add(bytes);
-  },
-});
+const game = await loading;
 
 async function run() {
   input = new LineInput((text) => output.write(text), () => output.eraseCharacter());
@@ -67,18 +73,21 @@ function newRun() {
   run();
 }
 
+takeTextWithoutKeys();
 term.onData((data) => {
   if (input) input.type(data);
   else if (data.includes('\r')) newRun();
 });
 
-if (touch) {
-  makeKeypad(document.getElementById('keypad'), (ch) => (input ? input.tap(ch) : newRun()));
-} else {
-  term.focus();  // on a touch screen that would open the keyboard over the game
-}
+// On a touch screen focusing would open the keyboard over the game.
+if (!touch) term.focus();
 
 run();
 
-// After the first visit the page plays offline (where the browser lets it).
-navigator.serviceWorker?.register('sw.js').catch(() => {});
+// After the first visit the page plays offline (where the browser lets it);
+// the service worker's fetching waits until the page has loaded.
+function keepForOffline() {
+  navigator.serviceWorker?.register('sw.js').catch(() => {});
+}
+if (document.readyState === 'complete') keepForOffline();
+else addEventListener('load', keepForOffline);

@@ -5,15 +5,17 @@
 // as xterm.js's guide has it), so what waits stays bounded however much is
 // pasted.
 
-export const HIGH_WATERMARK = 128 * 1024;  // bytes written and not yet shown: the game waits
+export const HIGH_WATERMARK = 128 * 1024;  // characters written and not yet shown: the game waits
 export const LOW_WATERMARK = 16 * 1024;    // ... until no more than this are left
 
 const ERASE = Symbol('erase');
 
 export class TerminalOutput {
   #term;
+  #decoder = new TextDecoder();
+  #batch = '';       // written in this task, handed over as one when it ends
   #waiting = [];     // what waits behind an erase, in order
-  #pending = 0;      // bytes handed to the terminal or waiting, not yet shown
+  #pending = 0;      // characters written and not yet shown
   #behind = false;   // over the high watermark and not yet down to the low one
   #drained = [];     // resolves those waiting for the terminal to catch up
   #erasing = false;
@@ -22,18 +24,22 @@ export class TerminalOutput {
     this.#term = term;
   }
 
-  // Text or bytes for the screen.
+  // Text or bytes for the screen. A game writes a little at a time; the
+  // terminal takes it best in one piece.
   write(data) {
-    this.#pending += data.length;
+    const text = typeof data === 'string' ? data : this.#decoder.decode(data, { stream: true });
+    if (!text) return;
+    this.#pending += text.length;
     if (this.#pending > HIGH_WATERMARK) this.#behind = true;
-    if (this.#erasing || this.#waiting.length > 0) this.#waiting.push(data);
-    else this.#hand(data);
+    if (!this.#batch) queueMicrotask(() => this.#endBatch());
+    this.#batch += text;
   }
 
   // Takes the character before the cursor off the screen: both cells of a
   // double-width one (あ, an emoji), which only the terminal's own buffer knows
   // once it has shown everything before.
   eraseCharacter() {
+    this.#endBatch();
     this.#waiting.push(ERASE);
     if (!this.#erasing) this.#next();
   }
@@ -44,12 +50,20 @@ export class TerminalOutput {
     return new Promise((resolve) => this.#drained.push(resolve));
   }
 
-  #hand(data) {
-    this.#term.write(data, () => this.#shown(data.length));
+  #endBatch() {
+    const text = this.#batch;
+    this.#batch = '';
+    if (!text) return;
+    if (this.#erasing || this.#waiting.length > 0) this.#waiting.push(text);
+    else this.#hand(text);
   }
 
-  #shown(bytes) {
-    this.#pending -= bytes;
+  #hand(text) {
+    this.#term.write(text, () => this.#shown(text.length));
+  }
+
+  #shown(length) {
+    this.#pending -= length;
     if (this.#behind && this.#pending <= LOW_WATERMARK) {
       this.#behind = false;
       for (const resolve of this.#drained.splice(0)) resolve();

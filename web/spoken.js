@@ -7,7 +7,8 @@ const KEEP = 2000;  // characters: the end of a flood is what matters
 export class Spoken {
   #region;
   #decoder = new TextDecoder();
-  #text = '';
+  #chunks = [];  // what was written since the last announcement, its end kept
+  #length = 0;
   #timer = null;
 
   constructor(region) {
@@ -16,14 +17,19 @@ export class Spoken {
 
   // Bytes or text the game wrote.
   add(data) {
-    this.#text += typeof data === 'string' ? data : this.#decoder.decode(data, { stream: true });
-    if (this.#text.length > KEEP) this.#text = this.#text.slice(-KEEP);
+    this.#chunks.push(data);
+    this.#length += data.length;
+    while (this.#length - this.#chunks[0].length > KEEP) this.#length -= this.#chunks.shift().length;
     this.#timer ??= setTimeout(() => this.#say(), EVERY_MS);
   }
 
   #say() {
     this.#timer = null;
-    this.#region.textContent = this.#text.replace(/\r/g, '').trim();
-    this.#text = '';
+    let text = '';
+    for (const chunk of this.#chunks)
+      text += typeof chunk === 'string' ? chunk : this.#decoder.decode(chunk, { stream: true });
+    this.#chunks = [];
+    this.#length = 0;
+    this.#region.textContent = text.slice(-KEEP).replace(/\r/g, '').trim();
   }
 }

@@ -26,8 +26,8 @@ self.addEventListener('fetch', (event) => {
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith(
     fetch(request).catch(async () => {
-      const cache = await caches.open(CACHE);
-      const kept = await cache.match(request, { ignoreSearch: request.mode === 'navigate' });
+      // Only this version's cache: opening it by name would make it anew once deleted.
+      const kept = await caches.match(request, { cacheName: CACHE, ignoreSearch: request.mode === 'navigate' });
       return kept ?? Response.error();
     }));
 });

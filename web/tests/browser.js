@@ -23,11 +23,13 @@ const types = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// Serves the site as any static web host would.
-export async function serve() {
+// Serves the site as any static web host would; `serveFrom` puts another
+// build of it in place, as an update of the host does.
+export async function serve(root = site) {
+  let from = root;
   const server = http.createServer(async (request, response) => {
     const name = new URL(request.url, 'http://host').pathname.replace(/\/$/, '/index.html');
-    const file = path.join(site, path.normalize(name));
+    const file = path.join(from, path.normalize(name));
     try {
       const body = await readFile(file);
       response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
@@ -38,35 +40,75 @@ export async function serve() {
     }
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    serveFrom: (other) => (from = other),
+    // Down for good: every connection is refused from now on.
+    close: () => {
+      server.close();
+      server.closeAllConnections();
+    },
+  };
+}
+
+const CHROMIUM = {
+  executablePath: '/usr/lib/chromium/chromium',
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+};
+
+// A browser with a profile of its own on disk, as a player's is: it keeps
+// service workers and can install the page.
+export function launchPersistent(profile, options = {}) {
+  return chromium.launchPersistentContext(profile, { ...CHROMIUM, ...options });
 }
 
 export function launch() {
-  return chromium.launch({
-    executablePath: '/usr/lib/chromium/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  return chromium.launch(CHROMIUM);
 }
+
+// The screens the page is tried on: a desktop's window and a phone's touch screen.
+export const PHONE = { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
+export const CONTEXTS = { desktop: {}, phone: PHONE };
+
+const firstPrompt = (lines) => lines.some((l) => l.startsWith('Enter your guess:'));
 
 // Opens the page, with the clock frozen at `now` (milliseconds) when given.
 export async function open(browser, url, now) {
   const page = await browser.newPage();
-  if (now !== undefined) {
-    await page.addInitScript((frozen) => { Date.now = () => frozen; }, now);
-  }
+  await freezeClock(page, now);
   await page.goto(url);
-  await waitForScreen(page, (lines) => lines.some((l) => l.startsWith('Enter your guess:')));
+  await waitForScreen(page, firstPrompt);
   return page;
 }
 
-// The terminal's lines, scrollback included, without trailing blanks or empty lines.
+// Opens the page in a context of its own (a phone's, say) and waits for the first prompt.
+export async function openIn(browser, url, options, now) {
+  const context = await browser.newContext(options);
+  const page = await context.newPage();
+  await freezeClock(page, now);
+  await page.goto(url);
+  await waitForScreen(page, firstPrompt);
+  return { context, page };
+}
+
+async function freezeClock(page, now) {
+  if (now !== undefined) await page.addInitScript((frozen) => { Date.now = () => frozen; }, now);
+}
+
+// The terminal's lines, scrollback included, a line that wrapped on a narrow
+// screen joined again, without trailing blanks or empty lines.
 export async function screen(page) {
   const lines = await page.evaluate(() => {
     const buffer = window.term.buffer.active;
     const all = [];
-    for (let i = 0; i < buffer.length; ++i) all.push(buffer.getLine(i).translateToString(true).trimEnd());
-    return all;
+    for (let i = 0; i < buffer.length; ++i) {
+      const line = buffer.getLine(i);
+      const text = line.translateToString(true);
+      if (line.isWrapped && all.length > 0) all[all.length - 1] += text;
+      else all.push(text);
+    }
+    return all.map((l) => l.trimEnd());
   });
   while (lines.length > 0 && lines[lines.length - 1] === '') lines.pop();
   return lines;
@@ -111,4 +153,14 @@ export function expectedScreen(now, typed) {
   const text = execFileSync('node', [path.join(build, 'web-transcript.js'), String(Math.floor(now / 1000))],
                             { input: typed, encoding: 'utf8' });
   return text.split('\n').map((line) => line.trimEnd());
+}
+
+// Waits until `check`, run in the page, comes true; unlike Playwright's
+// waitForFunction it awaits a check that returns a promise.
+export async function waitInPage(page, check, arg, seconds = 10) {
+  const end = Date.now() + seconds * 1000;
+  while (!(await page.evaluate(check, arg))) {
+    if (Date.now() > end) throw new Error(`never came true: ${check}`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
 }

@@ -86,6 +86,20 @@ test('the final wait takes one key, without Enter and without echo', async () =>
   await page.close();
 });
 
+// あ comes from a keyboard's key, an emoji from a picker, as text with no key.
+for (const [name, wide, send] of [['あ', 'あ', typeCharacter], ['an emoji', '🏀', (page, text) => page.keyboard.insertText(text)]]) {
+  test(`Backspace over ${name} takes both of its cells off the screen`, async () => {
+    const page = await open(browser, server.url, NOW);
+    await send(page, wide);
+    assert.equal(lastLine(await settle(page)), `Enter your guess: ${wide}`);
+    await page.keyboard.press('Backspace');
+    await page.keyboard.type('x');
+    assert.equal(lastLine(await settle(page)), 'Enter your guess: x');
+    assert.equal(await page.evaluate(() => window.term.buffer.active.cursorX), 'Enter your guess: x'.length);
+    await page.close();
+  });
+}
+
 test('Ctrl-D ends the game as the quit character and skips the wait', async () => {
   const page = await open(browser, server.url, NOW);
   await page.keyboard.press('Control+d');
