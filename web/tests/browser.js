@@ -6,11 +6,14 @@ import { readFile } from 'node:fs/promises';
 import http from 'node:http';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const build = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../build/web');
 export const site = path.join(build, 'site');
 export const ENDED = '[The game has ended. Press Enter to play again.]';
+// A clock on which the first word is HUTCHINSON.
+export const NOW = Date.UTC(2025, 11, 15, 8, 0, 0);
 
 const types = {
   '.html': 'text/html; charset=utf-8',
@@ -65,6 +68,21 @@ export function launchPersistent(profile, options = {}) {
 
 export function launch() {
   return chromium.launch(CHROMIUM);
+}
+
+// The site served and Chromium started before a file's tests, both stopped
+// after them: `browser` and `server` on the object returned.
+export function useBrowser() {
+  const use = {};
+  before(async () => {
+    use.server = await serve();
+    use.browser = await launch();
+  });
+  after(async () => {
+    await use.browser?.close();
+    use.server?.close();
+  });
+  return use;
 }
 
 // The screens the page is tried on: a desktop's window and a phone's touch screen.

@@ -2,21 +2,11 @@
 // a desktop and on a phone: key events, input events with no key behind them
 // (dictation, emoji pickers, many phone keyboards), and IME compositions.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { CONTEXTS, launch, openIn, serve, settle } from './browser.js';
+import { test } from 'node:test';
+import { CONTEXTS, NOW, openIn, settle, useBrowser } from './browser.js';
 
-const NOW = Date.UTC(2025, 11, 15, 8, 0, 0);  // the first word is HUTCHINSON
 
-let server;
-let browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const use = useBrowser();
 
 // Each way sends `text` through the browser's own input pipeline (CDP).
 const WAYS = {
@@ -45,7 +35,7 @@ const lastLine = (lines) => lines[lines.length - 1];
 for (const [device, options] of Object.entries(CONTEXTS)) {
   for (const [way, send] of Object.entries(WAYS)) {
     test(`${device}: "é" sent as ${way} is typed once and is a miss`, async () => {
-      const { context, page } = await openIn(browser, server.url, options, NOW);
+      const { context, page } = await openIn(use.browser, use.server.url, options, NOW);
       // As a player does: a tap (or a click) on the terminal to type into it.
       await page.locator('.xterm-screen').click();
       const cdp = await context.newCDPSession(page);

@@ -1,26 +1,15 @@
 // The game in a real Chromium, typed at as a player does.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { ENDED, expectedScreen, launch, open, screen, serve, settle, typeCharacter, waitForScreen } from './browser.js';
+import { test } from 'node:test';
+import { ENDED, NOW, expectedScreen, open, screen, settle, typeCharacter, useBrowser, waitForScreen } from './browser.js';
 
-// On this clock the first word is HUTCHINSON.
-const NOW = Date.UTC(2025, 11, 15, 8, 0, 0);
 
-let server;
-let browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const use = useBrowser();
 
 const lastLine = (lines) => lines[lines.length - 1];
 
 test('a whole short game shows what a terminal shows', async () => {
-  const page = await open(browser, server.url, NOW);
+  const page = await open(use.browser, use.server.url, NOW);
   // What is typed, key by key, and the line it sends.
   const lines = [
     ['hu', 'hu'],            // two guesses on one line
@@ -57,7 +46,7 @@ test('a whole short game shows what a terminal shows', async () => {
 });
 
 test('nothing is sent before Enter, and the edited line is what counts', async () => {
-  const page = await open(browser, server.url, NOW);
+  const page = await open(use.browser, use.server.url, NOW);
   await page.keyboard.type('x');
   let lines = await settle(page);
   assert.equal(lastLine(lines), 'Enter your guess: x');
@@ -73,7 +62,7 @@ test('nothing is sent before Enter, and the edited line is what counts', async (
 });
 
 test('the final wait takes one key, without Enter and without echo', async () => {
-  const page = await open(browser, server.url, NOW);
+  const page = await open(use.browser, use.server.url, NOW);
   await page.keyboard.type(';');
   await page.keyboard.press('Enter');
   let lines = await settle(page);
@@ -89,7 +78,7 @@ test('the final wait takes one key, without Enter and without echo', async () =>
 // あ comes from a keyboard's key, an emoji from a picker, as text with no key.
 for (const [name, wide, send] of [['あ', 'あ', typeCharacter], ['an emoji', '🏀', (page, text) => page.keyboard.insertText(text)]]) {
   test(`Backspace over ${name} takes both of its cells off the screen`, async () => {
-    const page = await open(browser, server.url, NOW);
+    const page = await open(use.browser, use.server.url, NOW);
     await send(page, wide);
     assert.equal(lastLine(await settle(page)), `Enter your guess: ${wide}`);
     await page.keyboard.press('Backspace');
@@ -101,7 +90,7 @@ for (const [name, wide, send] of [['あ', 'あ', typeCharacter], ['an emoji', '�
 }
 
 test('Ctrl-D ends the game as the quit character and skips the wait', async () => {
-  const page = await open(browser, server.url, NOW);
+  const page = await open(use.browser, use.server.url, NOW);
   await page.keyboard.press('Control+d');
   const lines = await waitForScreen(page, (l) => lastLine(l) === ENDED);
   const all = lines.join('\n');
@@ -112,7 +101,7 @@ test('Ctrl-D ends the game as the quit character and skips the wait', async () =
 });
 
 test('Enter after the end starts a new run from the start screen', async () => {
-  const page = await open(browser, server.url, NOW);
+  const page = await open(use.browser, use.server.url, NOW);
   await page.keyboard.press('Control+d');
   await waitForScreen(page, (l) => lastLine(l) === ENDED);
   await page.keyboard.type('x');  // anything but Enter does nothing
@@ -129,7 +118,7 @@ test('Enter after the end starts a new run from the start screen', async () => {
 });
 
 test('the page: its title, focus, width and what a screen reader hears', async () => {
-  const page = await open(browser, server.url, NOW);
+  const page = await open(use.browser, use.server.url, NOW);
   assert.equal(await page.title(), 'ZARO BC Hangman');
   assert.ok(await page.evaluate(() => document.activeElement.classList.contains('xterm-helper-textarea')));
   // The widest line of the dialogue: the box of a word found without a miss.

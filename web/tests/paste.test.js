@@ -2,23 +2,13 @@
 // back to a steady prompt in bounded time, its heap stays small throughout,
 // and it answers the next guess at once.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launch, open, screen, serve } from './browser.js';
+import { test } from 'node:test';
+import { NOW, open, screen, useBrowser } from './browser.js';
 
-const NOW = Date.UTC(2025, 11, 15, 8, 0, 0);  // the first word is HUTCHINSON
 const SECONDS = 20;
 const HEAP_MB = 150;
 
-let server;
-let browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const use = useBrowser();
 
 const lastLine = (lines) => lines[lines.length - 1];
 
@@ -70,7 +60,7 @@ const PASTES = {
 
 for (const [name, text] of Object.entries(PASTES)) {
   test(`a paste of ${name} comes back to the prompt in time and in bounded memory`, async () => {
-    const page = await open(browser, server.url, NOW);
+    const page = await open(use.browser, use.server.url, NOW);
     const { seconds, peakMb } = await pasteAndSettle(page, text);
     console.log(`# ${name}: steady after ${seconds.toFixed(1)} s, heap at most ${peakMb.toFixed(0)} MB`);
     assert.ok(seconds < SECONDS, `${seconds} s`);

@@ -1,22 +1,12 @@
 // The page on a phone's touch screen: it fits, in portrait and landscape and
 // after turning, and a whole game can be played by tapping the keypad.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { ENDED, PHONE, expectedScreen, launch, openIn, screen, serve, settle, waitForScreen } from './browser.js';
+import { test } from 'node:test';
+import { ENDED, NOW, PHONE, expectedScreen, openIn, screen, settle, useBrowser, waitForScreen } from './browser.js';
 
-const NOW = Date.UTC(2025, 11, 15, 8, 0, 0);  // the first word is HUTCHINSON
 const KEYS = [...'ABCDEFGHIJKLMNOPQRSTUVWXYZ12;'];
 
-let server;
-let browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const use = useBrowser();
 
 const phone = (width, height) => ({ ...PHONE, viewport: { width, height } });
 const lastLine = (lines) => lines[lines.length - 1];
@@ -55,7 +45,7 @@ function assertFits(m, width, what) {
 
 for (const [width, height] of [[360, 640], [390, 844], [412, 915], [915, 412]]) {
   test(`at ${width}×${height} the terminal fits and the cursor stays in view`, async () => {
-    const { context, page } = await openIn(browser, server.url, phone(width, height), NOW);
+    const { context, page } = await openIn(use.browser, use.server.url, phone(width, height), NOW);
     await page.getByRole('button', { name: 'H', exact: true }).tap();
     await settle(page);
     const m = await measure(page);
@@ -67,7 +57,7 @@ for (const [width, height] of [[360, 640], [390, 844], [412, 915], [915, 412]]) 
 }
 
 test('turned from portrait to landscape and back, it fits again', async () => {
-  const { context, page } = await openIn(browser, server.url, phone(390, 844), NOW);
+  const { context, page } = await openIn(use.browser, use.server.url, phone(390, 844), NOW);
   for (const [width, height] of [[844, 390], [390, 844]]) {
     await page.setViewportSize({ width, height });
     await page.getByRole('button', { name: 'Q', exact: true }).tap();
@@ -78,7 +68,7 @@ test('turned from portrait to landscape and back, it fits again', async () => {
 });
 
 test('the keypad: one button for each key, named by its character; no keyboard opens by itself', async () => {
-  const { context, page } = await openIn(browser, server.url, PHONE, NOW);
+  const { context, page } = await openIn(use.browser, use.server.url, PHONE, NOW);
   for (const key of KEYS) assert.equal(await page.getByRole('button', { name: key, exact: true }).count(), 1, key);
   assert.equal(await page.locator('#keypad button').count(), KEYS.length);
   const typing = () => page.evaluate(() => document.activeElement?.classList.contains('xterm-helper-textarea'));
@@ -89,7 +79,7 @@ test('the keypad: one button for each key, named by its character; no keyboard o
 });
 
 test('a whole game played by taps shows what typing shows, and a tap starts a new run', async () => {
-  const { context, page } = await openIn(browser, server.url, PHONE, NOW);
+  const { context, page } = await openIn(use.browser, use.server.url, PHONE, NOW);
   // Hits and misses on the first word, a miss on the second, quit, the final key.
   const taps = [...'HUQTC1INSO2;'];
   for (const key of taps) {
