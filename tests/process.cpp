@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -26,16 +27,29 @@ double since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The game's command line: the program, then `args`.
+#ifdef HANGMAN_EMULATOR
+// The words of the emulator that runs a program of another architecture.
+const std::vector<std::string> emulator = [] {
+    std::istringstream words(HANGMAN_EMULATOR);
+    return std::vector<std::string>(std::istream_iterator<std::string>(words), {});
+}();
+#else
+const std::vector<std::string> emulator;
+#endif
+
+// The game's command line: its emulator if any, the program, then `args`.
 std::vector<char*> game_argv(const std::vector<std::string>& args) {
-    std::vector<char*> argv{const_cast<char*>(HANGMAN_BINARY)};
+    std::vector<char*> argv;
+    for (const std::string& word : emulator) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(const_cast<char*>(HANGMAN_BINARY));
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     return argv;
 }
 
 [[noreturn]] void exec_game(const std::vector<std::string>& args = {}) {
-    execv(HANGMAN_BINARY, game_argv(args).data());
+    const std::vector<char*> argv = game_argv(args);
+    execv(argv[0], argv.data());
     _exit(127);
 }
 
