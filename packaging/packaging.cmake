@@ -1,11 +1,12 @@
 # Installing and packing on Linux: the game in the games directory, its manual
 # page and documents compressed as Debian wants them, a .deb made by CPack,
-# and, where asked for, the Windows zips built with mingw-w64.
+# and, where asked for, the whole release set (release.cmake).
 
 include(GNUInstallDirs)
 set(CMAKE_INSTALL_GAMESDIR games CACHE PATH "Where the game goes, under the prefix")
 set(HANGMAN_PACKAGE_DIR "" CACHE PATH "Where finished packages are copied to")
-option(HANGMAN_WINDOWS_PACKAGES "Also build the Windows zips (needs mingw-w64)" OFF)
+option(HANGMAN_RELEASE "Also build the rest of the release set: Windows zips, static tarballs, arm64 .deb" OFF)
+include(${PROJECT_SOURCE_DIR}/packaging/source-date.cmake)
 
 set(maintainer "ZARO BC Hangman maintainers <hangman@example.org>")
 set(man_page ${PROJECT_BINARY_DIR}/zaro-hangman.6.gz)
@@ -51,37 +52,30 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://hangman.example.org")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# A cross build for 64-bit ARM packs for arm64, its libraries found through
+# Debian's multiarch (libc6:arm64 and the like installed).
+if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+endif()
+# Every file in the package gets the source's time, whatever the clock says.
+set(CPACK_HANGMAN_SOURCE_DATE ${HANGMAN_SOURCE_DATE})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/cpack-project.cmake)
+if(HANGMAN_RELEASE)
+  # Made last, the amd64 .deb completes the set, and SHA256SUMS lists it all.
+  set(CPACK_HANGMAN_RELEASE_FILES
+      zaro-hangman-${PROJECT_VERSION}-linux-aarch64.tar.gz
+      zaro-hangman-${PROJECT_VERSION}-linux-x86_64.tar.gz
+      zaro-hangman-${PROJECT_VERSION}-win32.zip
+      zaro-hangman-${PROJECT_VERSION}-win64.zip
+      zaro-hangman_${PROJECT_VERSION}_amd64.deb
+      zaro-hangman_${PROJECT_VERSION}_arm64.deb)
+endif()
 if(HANGMAN_PACKAGE_DIR)
   set(CPACK_HANGMAN_PACKAGE_DIR ${HANGMAN_PACKAGE_DIR})  # CPack sees only CPACK_ variables
   set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/copy-packages.cmake)
 endif()
 include(CPack)
 
-if(HANGMAN_WINDOWS_PACKAGES)
-  include(ExternalProject)
-  set(zips "")
-  foreach(arch_name x86_64:win64 i686:win32)
-    string(REPLACE ":" ";" pair ${arch_name})
-    list(GET pair 0 arch)
-    list(GET pair 1 name)
-    set(build ${PROJECT_BINARY_DIR}/windows-${arch})
-    ExternalProject_Add(windows-${arch}
-      SOURCE_DIR ${PROJECT_SOURCE_DIR}
-      BINARY_DIR ${build}
-      CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/toolchains/mingw-w64-${arch}.cmake
-                 -DCMAKE_BUILD_TYPE=Release
-      BUILD_ALWAYS ON
-      INSTALL_COMMAND "")
-    set(zip ${HANGMAN_PACKAGE_DIR}/zaro-hangman-${PROJECT_VERSION}-${name}.zip)
-    add_custom_command(
-      OUTPUT ${zip}
-      COMMAND ${CMAKE_COMMAND} -DEXE=${build}/zaro-hangman.exe
-              -DREADME=${PROJECT_SOURCE_DIR}/packaging/windows/README.txt
-              -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE -DOUT=${zip}
-              -P ${PROJECT_SOURCE_DIR}/packaging/windows-zip.cmake
-      DEPENDS windows-${arch} packaging/windows/README.txt LICENSE packaging/windows-zip.cmake
-      VERBATIM)
-    list(APPEND zips ${zip})
-  endforeach()
-  add_custom_target(windows-zips ALL DEPENDS ${zips})
+if(HANGMAN_RELEASE)
+  include(${PROJECT_SOURCE_DIR}/packaging/release.cmake)
 endif()

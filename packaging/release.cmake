@@ -1,0 +1,69 @@
+# The whole release set beside the amd64 .deb, each built by a build of its
+# own from this same source: the Windows zips (mingw-w64), static tarballs
+# for x86_64 and aarch64 Linux, and the arm64 .deb (cross-compiled). Every
+# build takes the same source time, so the set comes out byte for byte the
+# same wherever and whenever it is built.
+include(ExternalProject)
+
+set(toolchains ${PROJECT_SOURCE_DIR}/cmake/toolchains)
+set(release_args -DCMAKE_BUILD_TYPE=Release --no-warn-unused-cli -DHANGMAN_SOURCE_DATE=${HANGMAN_SOURCE_DATE})
+set(artifacts "")
+
+# release_build(NAME [cmake arguments...]): the game built in build/NAME.
+function(release_build name)
+  ExternalProject_Add(${name}
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}
+    BINARY_DIR ${PROJECT_BINARY_DIR}/${name}
+    CMAKE_ARGS ${release_args} ${ARGN}
+    BUILD_ALWAYS ON
+    INSTALL_COMMAND "")
+endfunction()
+
+foreach(arch_name x86_64:win64 i686:win32)
+  string(REPLACE ":" ";" pair ${arch_name})
+  list(GET pair 0 arch)
+  list(GET pair 1 name)
+  release_build(windows-${arch} -DCMAKE_TOOLCHAIN_FILE=${toolchains}/mingw-w64-${arch}.cmake)
+  set(zip ${HANGMAN_PACKAGE_DIR}/zaro-hangman-${PROJECT_VERSION}-${name}.zip)
+  add_custom_command(
+    OUTPUT ${zip}
+    COMMAND ${CMAKE_COMMAND} -DEXE=${PROJECT_BINARY_DIR}/windows-${arch}/zaro-hangman.exe
+            -DREADME=${PROJECT_SOURCE_DIR}/packaging/windows/README.txt
+            -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE -DOUT=${zip} -DDATE=${HANGMAN_SOURCE_DATE}
+            -P ${PROJECT_SOURCE_DIR}/packaging/windows-zip.cmake
+    DEPENDS windows-${arch} packaging/windows/README.txt LICENSE packaging/windows-zip.cmake
+    VERBATIM)
+  list(APPEND artifacts ${zip})
+endforeach()
+
+foreach(arch x86_64 aarch64)
+  set(toolchain "")
+  if(arch STREQUAL "aarch64")
+    set(toolchain -DCMAKE_TOOLCHAIN_FILE=${toolchains}/aarch64-linux-gnu.cmake)
+  endif()
+  release_build(linux-${arch} ${toolchain} -DHANGMAN_STATIC=ON)
+  set(folder zaro-hangman-${PROJECT_VERSION}-linux-${arch})
+  set(tarball ${HANGMAN_PACKAGE_DIR}/${folder}.tar.gz)
+  add_custom_command(
+    OUTPUT ${tarball}
+    COMMAND ${CMAKE_COMMAND} -DEXE=${PROJECT_BINARY_DIR}/linux-${arch}/zaro-hangman
+            -DMAN=${PROJECT_BINARY_DIR}/zaro-hangman.6 -DREADME=${PROJECT_SOURCE_DIR}/README.md
+            -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE -DFOLDER=${folder} -DOUT=${tarball}
+            -DDATE=${HANGMAN_SOURCE_DATE} -P ${PROJECT_SOURCE_DIR}/packaging/linux-tarball.cmake
+    DEPENDS linux-${arch} ${PROJECT_BINARY_DIR}/zaro-hangman.6 README.md LICENSE
+            packaging/linux-tarball.cmake
+    VERBATIM)
+  list(APPEND artifacts ${tarball})
+endforeach()
+
+# The arm64 .deb: the same package, made by CPack in the aarch64 build.
+ExternalProject_Add(debian-arm64
+  SOURCE_DIR ${PROJECT_SOURCE_DIR}
+  BINARY_DIR ${PROJECT_BINARY_DIR}/debian-arm64
+  CMAKE_ARGS ${release_args} -DCMAKE_TOOLCHAIN_FILE=${toolchains}/aarch64-linux-gnu.cmake
+             -DHANGMAN_PACKAGE_DIR=${HANGMAN_PACKAGE_DIR}
+  BUILD_COMMAND ${CMAKE_COMMAND} --build . COMMAND ${CMAKE_CPACK_COMMAND} -G DEB
+  BUILD_ALWAYS ON
+  INSTALL_COMMAND "")
+
+add_custom_target(release-set ALL DEPENDS ${artifacts} debian-arm64)
