@@ -6,7 +6,6 @@ include(GNUInstallDirs)
 set(CMAKE_INSTALL_GAMESDIR games CACHE PATH "Where the game goes, under the prefix")
 set(HANGMAN_PACKAGE_DIR "" CACHE PATH "Where finished packages are copied to")
 option(HANGMAN_RELEASE "Also build the rest of the release set: Windows zips, static tarballs, arm64 .deb" OFF)
-include(${PROJECT_SOURCE_DIR}/packaging/source-date.cmake)
 
 set(maintainer "ZARO BC Hangman maintainers <hangman@example.org>")
 set(man_page ${PROJECT_BINARY_DIR}/zaro-hangman.6.gz)

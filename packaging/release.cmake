@@ -6,7 +6,7 @@
 include(ExternalProject)
 
 set(toolchains ${PROJECT_SOURCE_DIR}/cmake/toolchains)
-set(release_args -DCMAKE_BUILD_TYPE=Release --no-warn-unused-cli -DHANGMAN_SOURCE_DATE=${HANGMAN_SOURCE_DATE})
+set(release_args -DCMAKE_BUILD_TYPE=Release -DHANGMAN_SOURCE_DATE=${HANGMAN_SOURCE_DATE})
 set(artifacts "")
 
 # release_build(NAME [cmake arguments...]): the game built in build/NAME.
