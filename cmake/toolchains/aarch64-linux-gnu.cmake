@@ -1,6 +1,9 @@
 # Cross-compiles for 64-bit ARM Linux with Debian's g++-aarch64-linux-gnu; the
 # programs built run here under qemu-user's qemu-aarch64, which CTest uses to
-# run the tests.
+# run the tests. A dynamically linked program takes its libraries from the
+# cross toolchain's root; the tests are linked statically (the aarch64
+# preset), so that arm64 libraries installed by multiarch, of another build
+# of the C library, cannot mix with them.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 
