@@ -20,6 +20,7 @@ const loading = createHangman({
     // The game reads on only once the terminal has shown what it wrote.
     read: async (capacity) => {
       await output.drained();
+      keepForOffline();
       return input.read(capacity);
     },
     pending: () => input.pending(),
@@ -84,10 +85,12 @@ if (!touch) term.focus();
 
 run();
 
-// After the first visit the page plays offline (where the browser lets it);
-// the service worker's fetching waits until the page has loaded.
+// After the first visit the page plays offline (where the browser lets it).
+// The service worker fetches every file of the site again; that waits until
+// the game has shown its first prompt, so as not to slow it down.
+let keptForOffline = false;
 function keepForOffline() {
-  navigator.serviceWorker?.register('sw.js').catch(() => {});
+  if (keptForOffline) return;
+  keptForOffline = true;
+  setTimeout(() => navigator.serviceWorker?.register('sw.js').catch(() => {}), 1000);
 }
-if (document.readyState === 'complete') keepForOffline();
-else addEventListener('load', keepForOffline);
