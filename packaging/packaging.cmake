@@ -60,21 +60,12 @@ endif()
 set(CPACK_HANGMAN_SOURCE_DATE ${HANGMAN_SOURCE_DATE})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/cpack-project.cmake)
 if(HANGMAN_RELEASE)
+  include(${PROJECT_SOURCE_DIR}/packaging/release.cmake)
   # Made last, the amd64 .deb completes the set, and SHA256SUMS lists it all.
-  set(CPACK_HANGMAN_RELEASE_FILES
-      zaro-hangman-${PROJECT_VERSION}-linux-aarch64.tar.gz
-      zaro-hangman-${PROJECT_VERSION}-linux-x86_64.tar.gz
-      zaro-hangman-${PROJECT_VERSION}-win32.zip
-      zaro-hangman-${PROJECT_VERSION}-win64.zip
-      zaro-hangman_${PROJECT_VERSION}_amd64.deb
-      zaro-hangman_${PROJECT_VERSION}_arm64.deb)
+  set(CPACK_HANGMAN_RELEASE_FILES ${release_files})
 endif()
 if(HANGMAN_PACKAGE_DIR)
   set(CPACK_HANGMAN_PACKAGE_DIR ${HANGMAN_PACKAGE_DIR})  # CPack sees only CPACK_ variables
   set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/copy-packages.cmake)
 endif()
 include(CPack)
-
-if(HANGMAN_RELEASE)
-  include(${PROJECT_SOURCE_DIR}/packaging/release.cmake)
-endif()

@@ -7,7 +7,7 @@ include(ExternalProject)
 
 set(toolchains ${PROJECT_SOURCE_DIR}/cmake/toolchains)
 set(release_args -DCMAKE_BUILD_TYPE=Release -DHANGMAN_SOURCE_DATE=${HANGMAN_SOURCE_DATE})
-set(artifacts "")
+set(artifacts "")  # the files made here, with their paths
 
 # release_build(NAME [cmake arguments...]): the game built in build/NAME.
 function(release_build name)
@@ -67,3 +67,12 @@ ExternalProject_Add(debian-arm64
   INSTALL_COMMAND "")
 
 add_custom_target(release-set ALL DEPENDS ${artifacts} debian-arm64)
+
+# Every file of the set by name, for SHA256SUMS, which the amd64 .deb's
+# packing writes last.
+set(release_files zaro-hangman_${PROJECT_VERSION}_amd64.deb zaro-hangman_${PROJECT_VERSION}_arm64.deb)
+foreach(artifact IN LISTS artifacts)
+  get_filename_component(name ${artifact} NAME)
+  list(APPEND release_files ${name})
+endforeach()
+list(SORT release_files)

@@ -1,8 +1,7 @@
 # The one time given to every file of a release, so that the same source
 # always packs to the same bytes: the last commit's time, or, outside git, the
 # date of the newest release in CHANGELOG.md (at midnight UTC).
-# Sets HANGMAN_SOURCE_DATE (seconds since 1970) and HANGMAN_SOURCE_DATE_TEXT
-# ("YYYY-MM-DD hh:mm:ss UTC").
+# Sets HANGMAN_SOURCE_DATE (seconds since 1970).
 
 # Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
 function(days_from_civil year month day out)
@@ -37,31 +36,3 @@ if(NOT HANGMAN_SOURCE_DATE)
   endif()
 endif()
 
-# The same time as text, for the tools that take no plain seconds.
-math(EXPR days "${HANGMAN_SOURCE_DATE} / 86400")
-math(EXPR seconds "${HANGMAN_SOURCE_DATE} % 86400")
-math(EXPR z "${days} + 719468")
-math(EXPR era "${z} / 146097")
-math(EXPR day_of_era "${z} - ${era} * 146097")
-math(EXPR year_of_era "(${day_of_era} - ${day_of_era} / 1460 + ${day_of_era} / 36524 - ${day_of_era} / 146096) / 365")
-math(EXPR day_of_year "${day_of_era} - (365 * ${year_of_era} + ${year_of_era} / 4 - ${year_of_era} / 100)")
-math(EXPR shifted "(5 * ${day_of_year} + 2) / 153")
-math(EXPR day "${day_of_year} - (153 * ${shifted} + 2) / 5 + 1")
-if(shifted LESS 10)
-  math(EXPR month "${shifted} + 3")
-else()
-  math(EXPR month "${shifted} - 9")
-endif()
-math(EXPR year "${year_of_era} + ${era} * 400")
-if(month LESS_EQUAL 2)
-  math(EXPR year "${year} + 1")
-endif()
-math(EXPR hour "${seconds} / 3600")
-math(EXPR minute "${seconds} % 3600 / 60")
-math(EXPR second "${seconds} % 60")
-foreach(part month day hour minute second)
-  if(${part} LESS 10)
-    set(${part} "0${${part}}")
-  endif()
-endforeach()
-set(HANGMAN_SOURCE_DATE_TEXT "${year}-${month}-${day} ${hour}:${minute}:${second} UTC")
