@@ -1,13 +1,11 @@
-// What the browser tests share: the site served from 127.0.0.1, Debian's
-// Chromium driven by playwright-core, the screen as a player sees it, and the
-// screens the page should show, made by the game's own core.
+// What the browser tests share: the site served from 127.0.0.1, the page
+// opened in each browser engine (engines.js), the screen as a player sees it,
+// and the screens the page should show, made by the game's own core.
 import { execFileSync } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
 import http from 'node:http';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { after, before } from 'node:test';
-import { chromium } from 'playwright-core';
 
 const build = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../build/web');
 export const site = path.join(build, 'site');
@@ -26,15 +24,23 @@ const types = {
   '.webmanifest': 'application/manifest+json',
 };
 
+// The page with its clock stopped at `now`, by a script that runs before the
+// page's own: WebDriver cannot inject one, so every engine gets it this way.
+function frozenClock(body, now) {
+  return Buffer.from(body.toString('utf8').replace('<head>', `<head>\n<script>Date.now = () => ${Number(now)};</script>`));
+}
+
 // Serves the site as any static web host would; `serveFrom` puts another
 // build of it in place, as an update of the host does.
 export async function serve(root = site) {
   let from = root;
   const server = http.createServer(async (request, response) => {
-    const name = new URL(request.url, 'http://host').pathname.replace(/\/$/, '/index.html');
+    const url = new URL(request.url, 'http://host');
+    const name = url.pathname.replace(/\/$/, '/index.html');
     const file = path.join(from, path.normalize(name));
     try {
-      const body = await readFile(file);
+      let body = await readFile(file);
+      if (name === '/index.html' && url.searchParams.has('now')) body = frozenClock(body, url.searchParams.get('now'));
       response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
       response.end(body);
     } catch {
@@ -54,72 +60,25 @@ export async function serve(root = site) {
   };
 }
 
-const CHROMIUM = {
-  executablePath: '/usr/lib/chromium/chromium',
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-};
-
-// A browser with a profile of its own on disk, as a player's is: it keeps
-// service workers and can install the page.
-export function launchPersistent(profile, options = {}) {
-  return chromium.launchPersistentContext(profile, { ...CHROMIUM, ...options });
-}
-
-export function launch() {
-  return chromium.launch(CHROMIUM);
-}
-
-// The site served and Chromium started before a file's tests, both stopped
-// after them: `browser` and `server` on the object returned.
-export function useBrowser() {
-  const use = {};
-  before(async () => {
-    use.server = await serve();
-    use.browser = await launch();
-  });
-  after(async () => {
-    await use.browser?.close();
-    use.server?.close();
-  });
-  return use;
-}
-
-// The screens the page is tried on: a desktop's window and a phone's touch screen.
-export const PHONE = { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
-export const CONTEXTS = { desktop: {}, phone: PHONE };
-
 const firstPrompt = (lines) => lines.some((l) => l.startsWith('Enter your guess:'));
 
-// Opens the page, with the clock frozen at `now` (milliseconds) when given.
-export async function open(browser, url, now) {
-  const page = await browser.newPage();
-  await freezeClock(page, now);
-  await page.goto(url);
+// Opens the page in a fresh browser context of `use` (see engines.js), with
+// the clock frozen at `now` (milliseconds) when given, on a phone's screen
+// ({ width, height }) when asked, and waits for the first prompt.
+export async function open(use, { now, phone, keep } = {}) {
+  const url = now === undefined ? use.server.url : `${use.server.url}?now=${now}`;
+  const page = await use.browser.open(url, { phone, keep });
   await waitForScreen(page, firstPrompt);
   return page;
-}
-
-// Opens the page in a context of its own (a phone's, say) and waits for the first prompt.
-export async function openIn(browser, url, options, now) {
-  const context = await browser.newContext(options);
-  const page = await context.newPage();
-  await freezeClock(page, now);
-  await page.goto(url);
-  await waitForScreen(page, firstPrompt);
-  return { context, page };
-}
-
-async function freezeClock(page, now) {
-  if (now !== undefined) await page.addInitScript((frozen) => { Date.now = () => frozen; }, now);
 }
 
 // The terminal's lines, scrollback included, a line that wrapped on a narrow
 // screen joined again, without trailing blanks or empty lines.
 export async function screen(page) {
-  const lines = await page.evaluate(() => {
-    const buffer = window.term.buffer.active;
+  const lines = await page.script(() => {
+    const buffer = window.term?.buffer.active;  // none while the page loads
     const all = [];
+    if (!buffer) return all;
     for (let i = 0; i < buffer.length; ++i) {
       const line = buffer.getLine(i);
       const text = line.translateToString(true);
@@ -140,16 +99,6 @@ export async function waitForScreen(page, holds, seconds = 5) {
     if (Date.now() > end) throw new Error('the screen never showed it:\n' + lines.join('\n'));
     await new Promise((resolve) => setTimeout(resolve, 20));
   }
-}
-
-// Types one character as a key of a keyboard that has it, as on a French
-// layout for é: a key press with that character, not pasted text.
-export async function typeCharacter(page, ch) {
-  if (ch.charCodeAt(0) < 0x80) return page.keyboard.type(ch);
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key: ch, text: ch, unmodifiedText: ch });
-  await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: ch });
-  await cdp.detach();
 }
 
 // Waits until the game has answered: the screen stops changing.
@@ -173,12 +122,13 @@ export function expectedScreen(now, typed) {
   return text.split('\n').map((line) => line.trimEnd());
 }
 
-// Waits until `check`, run in the page, comes true; unlike Playwright's
-// waitForFunction it awaits a check that returns a promise.
+// Waits until `check`, run in the page, comes true; a check may return a promise.
 export async function waitInPage(page, check, arg, seconds = 10) {
   const end = Date.now() + seconds * 1000;
-  while (!(await page.evaluate(check, arg))) {
+  while (!(await page.script(check, arg))) {
     if (Date.now() > end) throw new Error(`never came true: ${check}`);
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
 }
+
+export const lastLine = (lines) => lines[lines.length - 1];

@@ -1,0 +1,87 @@
+// The browser engines every browser test runs in, and the one interface the
+// tests drive them through, so that each test is written once:
+//
+//   engine.start() -> browser        one browser (or driver) for a test file
+//     browser.open(url, { phone, keep }) -> page
+//                                    a fresh context (no cache, no service
+//                                    worker); `phone` { width, height } shows
+//                                    it as a touch screen, `keep` gives it a
+//                                    profile of its own on disk
+//     browser.close()
+//   page.script(fn, arg)             runs fn(arg) in the page, awaits it
+//   page.type(text)                  one key press per character
+//   page.press(key)                  'Enter', 'Backspace', 'Control+d'
+//   page.click(selector)             a click, or a tap on a touch screen
+//   page.resize(width, height), page.reload(), page.close()
+//   page.ways                        { name: send(text) }: every way the
+//                                    engine's automation delivers text
+//   page.heapBytes, page.installabilityErrors, page.accessibilityTree
+//                                    only where the engine can tell
+//
+// `engine.cannot` says why an engine cannot do something a test needs (touch,
+// heap, installability, accessibilityTree): that test is skipped there.
+// ENGINES=chromium,firefox npm test runs only those; all run by default.
+import { existsSync } from 'node:fs';
+import path from 'node:path';
+import { after, afterEach, before, describe } from 'node:test';
+import { serve } from './browser.js';
+import chromium from './engines/chromium.js';
+import firefox from './engines/firefox.js';
+import webkit from './engines/webkit.js';
+
+const ALL = [chromium, firefox, webkit];
+
+function selected() {
+  const names = (process.env.ENGINES ?? '').split(',').filter(Boolean);
+  if (names.length === 0) return ALL;
+  const unknown = names.filter((n) => !ALL.some((e) => e.name === n));
+  if (unknown.length) throw new Error(`unknown engine ${unknown.join(', ')}: the engines are ${ALL.map((e) => e.name).join(', ')}`);
+  return ALL.filter((e) => names.includes(e.name));
+}
+
+// Why an engine cannot run here: the first of its programs that is missing.
+function missing(engine) {
+  const absent = engine.needs.find(([program]) => !existsSync(program));
+  return absent && `${path.basename(absent[0])} is not installed (Debian package: ${absent[1]})`;
+}
+
+// The browser, with every page it opened and that is still open closed by
+// `closeLeft`: a test that failed halfway must not leave a browser running
+// (or, with WebDriver's one session at a time, keep the next from opening).
+function tracked(browser) {
+  const left = new Set();
+  return {
+    async open(...args) {
+      const page = await browser.open(...args);
+      left.add(page);
+      return { ...page, close: async () => { left.delete(page); await page.close(); } };
+    },
+    async closeLeft() {
+      for (const page of left) await page.close().catch(() => {});
+      left.clear();
+    },
+    close: () => browser.close(),
+  };
+}
+
+// Runs `tests(use)` once per engine, in a suite named after it; before the
+// suite the site is served and the browser started (use.server, use.browser,
+// use.engine), and both are stopped after it.
+export function forEachEngine(tests) {
+  for (const engine of selected()) {
+    describe(engine.name, { skip: missing(engine) }, () => {
+      const use = { engine };
+      before(async () => {
+        use.server = await serve();
+        use.browser = tracked(await engine.start());
+      });
+      afterEach(() => use.browser.closeLeft());
+      after(async () => {
+        await use.browser?.closeLeft();
+        await use.browser?.close();
+        use.server?.close();
+      });
+      tests(use);
+    });
+  }
+}

@@ -1,0 +1,61 @@
+// Debian's Firefox ESR, driven by puppeteer-core over WebDriver BiDi. Firefox
+// has no phone emulation; a second browser whose preferences make its pointer
+// coarse shows the page as a touch screen does, keypad included.
+import puppeteer from 'puppeteer-core';
+
+const FIREFOX = { browser: 'firefox', protocol: 'webDriverBiDi', executablePath: '/usr/bin/firefox-esr', headless: true };
+const COARSE = { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1 };
+
+const WAYS = {
+  'a key action': (page, text) => page.keyboard.type(text),
+  // execCommand in the page: an input event with no key behind it.
+  'an input event with no key (insertText)': (page, text) => page.keyboard.sendCharacter(text),
+};
+
+function wrap(context, page, phone) {
+  return {
+    script: (fn, arg) => page.evaluate(fn, arg),
+    type: (text) => page.keyboard.type(text),
+    press: async (key) => {
+      const [modifier, plain] = key.includes('+') ? key.split('+') : [null, key];
+      if (modifier) await page.keyboard.down(modifier);
+      await page.keyboard.press(plain);
+      if (modifier) await page.keyboard.up(modifier);
+    },
+    click: async (selector) => {
+      if (!phone) return page.click(selector);
+      // A touch at the element's centre, as a finger gives it.
+      const box = await (await page.$(selector)).boundingBox();
+      return page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    },
+    resize: (width, height) => page.setViewport({ width, height, hasTouch: phone }),
+    reload: () => page.reload(),
+    ways: Object.fromEntries(Object.entries(WAYS).map(([name, send]) => [name, (text) => send(page, text)])),
+    close: () => context.close(),
+  };
+}
+
+export default {
+  name: 'firefox',
+  needs: [['/usr/bin/firefox-esr', 'firefox-esr']],
+  ways: Object.keys(WAYS),
+  cannot: {
+    accessibilityTree: 'WebDriver BiDi does not show the accessibility tree',
+    heap: 'WebDriver BiDi does not read the heap',
+    installability: 'only Chromium tells whether a page can be installed',
+  },
+  async start() {
+    const browsers = {};
+    const browser = (phone) => (browsers[phone] ??= puppeteer.launch({ ...FIREFOX, extraPrefsFirefox: phone ? COARSE : {} }));
+    return {
+      async open(url, { phone } = {}) {
+        const context = await (await browser(Boolean(phone))).createBrowserContext();
+        const page = await context.newPage();
+        if (phone) await page.setViewport({ ...phone, hasTouch: true });
+        await page.goto(url);
+        return wrap(context, page, Boolean(phone));
+      },
+      close: async () => Promise.all(Object.values(browsers).map(async (b) => (await b).close())),
+    };
+  },
+};

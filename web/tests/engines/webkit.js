@@ -1,0 +1,130 @@
+// WebKitGTK, the WebKit engine of Linux, driven by Debian's WebKitWebDriver
+// over W3C WebDriver (plain HTTP, so no client library is needed). Its
+// browser, MiniBrowser, needs a display: the driver runs under xvfb-run.
+// WebDriver cannot present a touch screen, read the heap or inject a script
+// before a page's own; every page is a session, a MiniBrowser, of its own.
+import { spawn } from 'node:child_process';
+import { existsSync, readdirSync } from 'node:fs';
+import net from 'node:net';
+
+const DRIVER = '/usr/bin/WebKitWebDriver';
+const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
+// The W3C key codes of the keys the tests press.
+const KEYS = { Enter: '\uE007', Backspace: '\uE003', Control: '\uE009' };
+
+const freePort = () => new Promise((resolve) => {
+  const probe = net.createServer().listen(0, '127.0.0.1', () => {
+    const { port } = probe.address();
+    probe.close(() => resolve(port));
+  });
+});
+
+// One command of the protocol; a WebDriver error becomes an exception.
+async function command(base, method, path, body) {
+  const response = await fetch(base + path, {
+    method, headers: { 'Content-Type': 'application/json' }, body: body && JSON.stringify(body) });
+  const { value } = await response.json();
+  if (value?.error) throw new Error(`WebDriver ${path}: ${value.error}: ${value.message}`);
+  return value;
+}
+
+// Debian keeps MiniBrowser under the architecture's library folder.
+function miniBrowser() {
+  for (const dir of readdirSync('/usr/lib')) {
+    const binary = `/usr/lib/${dir}/webkit2gtk-4.1/MiniBrowser`;
+    if (existsSync(binary)) return binary;
+  }
+  throw new Error('MiniBrowser is not installed (Debian package: libwebkit2gtk-4.1-0)');
+}
+
+const keyActions = (keys) => ({
+  actions: [{ type: 'key', id: 'keyboard', actions: keys.flatMap((k) => [{ type: 'keyDown', value: k }, { type: 'keyUp', value: k }]) }],
+});
+
+// Runs fn(arg) in the page and awaits what it returns.
+const SCRIPT = `const done = arguments[arguments.length - 1];
+Promise.resolve().then(() => (%FN%)(arguments[0])).then((v) => done({ v }), (e) => done({ e: String(e) }));`;
+
+const WAYS = {
+  'a key action': ({ call }, text) => call('POST', '/actions', keyActions([...text])),
+  'Element Send Keys to the terminal': async ({ call }, text) => {
+    const element = await call('POST', '/element', { using: 'css selector', value: '.xterm-helper-textarea' });
+    await call('POST', `/element/${element[ELEMENT]}/value`, { text });
+  },
+  // execCommand in the page: an input event with no key behind it.
+  'an input event with no key (insertText)': ({ script }, text) =>
+    script((t) => document.execCommand('insertText', false, t), text),
+};
+
+function session(base, id) {
+  const call = (method, path, body) => command(base, method, `/session/${id}${path}`, body);
+  const script = async (fn, arg) => {
+    const { v, e } = await call('POST', '/execute/async', { script: SCRIPT.replace('%FN%', String(fn)), args: [arg ?? null] });
+    if (e !== undefined) throw new Error(`in the page: ${e}`);
+    return v;
+  };
+  const typeKeys = (text) => call('POST', '/actions', keyActions([...text]));
+  return {
+    script,
+    type: typeKeys,
+    press: async (key) => {
+      if (key === 'Control+d') {
+        await call('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: [
+          { type: 'keyDown', value: KEYS.Control }, { type: 'keyDown', value: 'd' },
+          { type: 'keyUp', value: 'd' }, { type: 'keyUp', value: KEYS.Control }] }] });
+      } else {
+        await call('POST', '/actions', keyActions([KEYS[key] ?? key]));
+      }
+    },
+    click: async (selector) => {
+      const element = await call('POST', '/element', { using: 'css selector', value: selector });
+      await call('POST', `/element/${element[ELEMENT]}/click`, {});
+    },
+    resize: (width, height) => call('POST', '/window/rect', { width, height }),
+    reload: () => call('POST', '/refresh', {}),
+    ways: Object.fromEntries(Object.entries(WAYS).map(([name, send]) => [name, (text) => send({ call, script }, text)])),
+    close: () => call('DELETE', ''),
+  };
+}
+
+export default {
+  name: 'webkit',
+  needs: [[DRIVER, 'webkit2gtk-driver'], ['/usr/bin/xvfb-run', 'xvfb']],
+  ways: Object.keys(WAYS),
+  cannot: {
+    touch: 'WebDriver cannot make WebKitGTK present a touch screen',
+    accessibilityTree: 'WebDriver does not show the accessibility tree',
+    heap: 'WebDriver does not read the heap',
+    installability: 'only Chromium tells whether a page can be installed',
+  },
+  async start() {
+    const port = await freePort();
+    const driver = spawn('xvfb-run', ['-a', DRIVER, `--port=${port}`], { stdio: 'ignore', detached: true });
+    const base = `http://127.0.0.1:${port}`;
+    for (const end = Date.now() + 20000; ;) {
+      try {
+        if ((await command(base, 'GET', '/status')).ready !== undefined) break;
+      } catch (error) {
+        if (Date.now() > end) throw new Error(`WebKitWebDriver did not start: ${error.message}`);
+        await new Promise((resolve) => setTimeout(resolve, 100));
+      }
+    }
+    const binary = miniBrowser();
+    return {
+      async open(url) {
+        const { sessionId } = await command(base, 'POST', '/session', { capabilities: { alwaysMatch: {
+          'webkitgtk:browserOptions': { binary, args: ['--automation'] } } } });
+        await command(base, 'POST', `/session/${sessionId}/url`, { url });
+        return session(base, sessionId);
+      },
+      // The driver, its browsers and the X server go together, as a group.
+      close: async () => {
+        const exited = new Promise((resolve) => driver.once('exit', resolve));
+        process.kill(-driver.pid, 'SIGTERM');
+        const late = setTimeout(() => process.kill(-driver.pid, 'SIGKILL'), 5000);
+        await exited;
+        clearTimeout(late);
+      },
+    };
+  },
+};
