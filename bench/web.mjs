@@ -6,7 +6,8 @@
 import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { launch, serve, site } from '../web/tests/browser.js';
+import { serve, site } from '../web/tests/browser.js';
+import { launch } from '../web/tests/engines/chromium.js';
 
 const loads = Math.max(5, Number(process.argv[2] ?? 10));
 const server = await serve();

@@ -8,7 +8,8 @@
 //                                    it as a touch screen, `keep` gives it a
 //                                    profile of its own on disk
 //     browser.close()
-//   page.script(fn, arg)             runs fn(arg) in the page, awaits it
+//   page.script(fn, arg)             runs fn(arg) in the page, awaits it;
+//                                    the screen is read through it (browser.js)
 //   page.type(text)                  one key press per character
 //   page.press(key)                  'Enter', 'Backspace', 'Control+d'
 //   page.click(selector)             a click, or a tap on a touch screen
@@ -18,7 +19,8 @@
 //   page.heapBytes, page.installabilityErrors, page.accessibilityTree
 //                                    only where the engine can tell
 //
-// `engine.cannot` says why an engine cannot do something a test needs (touch,
+// `engine.ways` names the page's ways before any page is open, for the
+// tests' names. `engine.cannot` says why an engine cannot do something a test needs (touch,
 // heap, installability, accessibilityTree): that test is skipped there.
 // ENGINES=chromium,firefox npm test runs only those; all run by default.
 import { existsSync } from 'node:fs';

@@ -136,6 +136,8 @@ forEachEngine((use) => {
 
   test('the accessibility tree names the game and holds its prompt', { skip: use.engine.cannot.accessibilityTree }, async () => {
     const page = await open(use, { now: NOW });
+    // The live region is updated a moment after the terminal.
+    await waitInPage(page, () => document.getElementById('spoken').textContent.endsWith('Enter your guess:'));
     const tree = await page.accessibilityTree('body');
     assert.match(tree, /main "ZARO BC Hangman"/);
     assert.match(tree, /Enter your guess:/);

@@ -1,50 +1,43 @@
 // A big paste is taken at the game's pace, in bounded memory: the page comes
-// back to a steady prompt in bounded time, its heap stays small throughout,
-// and it answers the next guess at once.
+// back to a steady prompt in bounded time, its heap (where the engine can read
+// it) stays small throughout, and it answers the next guess at once.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { NOW, open, screen, useBrowser } from './browser.js';
+import { NOW, lastLine, open, screen } from './browser.js';
+import { forEachEngine } from './engines.js';
 
 const SECONDS = 20;
 const HEAP_MB = 150;
 
-const use = useBrowser();
-
-const lastLine = (lines) => lines[lines.length - 1];
-
-// Pastes `text` and waits until the terminal has been given nothing for a
-// second, with the prompt last; samples the heap, after a forced collection,
-// on the way.
-async function pasteAndSettle(page, text) {
-  const cdp = await page.context().newCDPSession(page);
-  await page.evaluate(() => {
+// Pastes `unit` repeated `count` times and then `tail` (made in the page: megabytes need not
+// cross the driver's wire) and waits until the terminal has been given
+// nothing for a second, with the prompt last; samples the heap on the way.
+async function pasteAndSettle(page, [unit, count, tail]) {
+  await page.script(() => {
     window.lastWrite = performance.now();
     window.term.onWriteParsed(() => (window.lastWrite = performance.now()));
   });
-  const begin = await page.evaluate((t) => {
+  const begin = await page.script(({ unit, count, tail }) => {
+    const text = unit.repeat(count) + tail;
     const now = performance.now();
-    window.term.paste(t);
+    window.term.paste(text);
     return now;
-  }, text);
+  }, { unit, count, tail });
   let peak = 0;
   for (;;) {
-    await cdp.send('HeapProfiler.collectGarbage');
-    const { usedSize } = await cdp.send('Runtime.getHeapUsage');
-    peak = Math.max(peak, usedSize);
-    const { quiet, elapsed } = await page.evaluate(() => ({
+    if (page.heapBytes) peak = Math.max(peak, await page.heapBytes());
+    const { quiet, elapsed } = await page.script(() => ({
       quiet: performance.now() - window.lastWrite, elapsed: performance.now() }));
-    if ((quiet >= 1000 && lastLine(await screen(page)) === 'Enter your guess:') || elapsed - begin > (SECONDS + 10) * 1000) {
-      await cdp.detach();
-      return { seconds: (elapsed - quiet - begin) / 1000, peakMb: peak / 2 ** 20 };
-    }
+    if ((quiet >= 1000 && lastLine(await screen(page)) === 'Enter your guess:') || elapsed - begin > (SECONDS + 10) * 1000)
+      return { seconds: (elapsed - quiet - begin) / 1000, peakMb: page.heapBytes ? peak / 2 ** 20 : null };
     await new Promise((resolve) => setTimeout(resolve, 200));
   }
 }
 
 // Nothing of the paste is left waiting: the next guess is answered at once.
 async function answersNextGuess(page) {
-  await page.keyboard.type('y');
-  await page.keyboard.press('Enter');
+  await page.type('y');
+  await page.press('Enter');
   const end = Date.now() + 3000;
   while (Date.now() < end) {
     if ((await screen(page)).some((l) => /^(Sorry\. Y isn't|That's right! Y is) in the word\.$/.test(l))) return true;
@@ -54,18 +47,21 @@ async function answersNextGuess(page) {
 }
 
 const PASTES = {
-  '500,000 short lines': 'x\n'.repeat(500000),
-  'one line of 1 MB': 'x'.repeat(1 << 20) + '\n',
+  '500,000 short lines': ['x\n', 500000, ''],
+  'one line of 1 MB': ['x', 1 << 20, '\n'],
 };
 
-for (const [name, text] of Object.entries(PASTES)) {
-  test(`a paste of ${name} comes back to the prompt in time and in bounded memory`, async () => {
-    const page = await open(use.browser, use.server.url, NOW);
-    const { seconds, peakMb } = await pasteAndSettle(page, text);
-    console.log(`# ${name}: steady after ${seconds.toFixed(1)} s, heap at most ${peakMb.toFixed(0)} MB`);
-    assert.ok(seconds < SECONDS, `${seconds} s`);
-    assert.ok(peakMb < HEAP_MB, `${peakMb} MB`);
-    assert.ok(await answersNextGuess(page), 'the paste still holds the game up');
-    await page.close();
-  });
-}
+forEachEngine((use) => {
+  for (const [name, paste] of Object.entries(PASTES)) {
+    test(`a paste of ${name} comes back to the prompt in time`, async () => {
+      const page = await open(use, { now: NOW });
+      const { seconds, peakMb } = await pasteAndSettle(page, paste);
+      const heap = peakMb === null ? `heap not read: ${use.engine.cannot.heap}` : `heap at most ${peakMb.toFixed(0)} MB`;
+      console.log(`${use.engine.name}, ${name}: steady after ${seconds.toFixed(1)} s, ${heap}`);
+      assert.ok(seconds < SECONDS, `${seconds} s`);
+      if (peakMb !== null) assert.ok(peakMb < HEAP_MB, `${peakMb} MB`);
+      assert.ok(await answersNextGuess(page), 'the paste still holds the game up');
+      await page.close();
+    });
+  }
+});

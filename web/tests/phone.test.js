@@ -1,19 +1,22 @@
 // The page on a phone's touch screen: it fits, in portrait and landscape and
-// after turning, and a whole game can be played by tapping the keypad.
+// after turning, and a whole game can be played by tapping the keypad; in
+// every engine that can present a touch screen.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { ENDED, NOW, PHONE, expectedScreen, openIn, screen, settle, useBrowser, waitForScreen } from './browser.js';
+import { ENDED, NOW, expectedScreen, lastLine, open, screen, settle, waitForScreen } from './browser.js';
+import { forEachEngine } from './engines.js';
 
 const KEYS = [...'ABCDEFGHIJKLMNOPQRSTUVWXYZ12;'];
+const PHONE = { width: 390, height: 844 };
 
-const use = useBrowser();
-
-const phone = (width, height) => ({ ...PHONE, viewport: { width, height } });
-const lastLine = (lines) => lines[lines.length - 1];
+// The keypad's button for `key`, found by its text, as a player finds it.
+const keyButton = async (page, key) =>
+  `#keypad button:nth-child(${1 + await page.script((k) => [...document.querySelectorAll('#keypad button')].findIndex((b) => b.textContent === k), key)})`;
+const tapKey = async (page, key) => page.click(await keyButton(page, key));
 
 // How the page sits on the screen: overflow, zoom, cells, and where the cursor is.
 function measure(page) {
-  return page.evaluate(() => {
+  return page.script(() => {
     const term = window.term;
     const screen = document.querySelector('.xterm-screen').getBoundingClientRect();
     const cell = { width: screen.width / term.cols, height: screen.height / term.rows };
@@ -43,61 +46,66 @@ function assertFits(m, width, what) {
   assert.ok(m.unusedHeight < 2 * m.cell.height + 8, `${what}: ${m.unusedHeight} px left unused`);
 }
 
-for (const [width, height] of [[360, 640], [390, 844], [412, 915], [915, 412]]) {
-  test(`at ${width}×${height} the terminal fits and the cursor stays in view`, async () => {
-    const { context, page } = await openIn(use.browser, use.server.url, phone(width, height), NOW);
-    await page.getByRole('button', { name: 'H', exact: true }).tap();
-    await settle(page);
-    const m = await measure(page);
-    assertFits(m, width, `${width}×${height}`);
-    if (width < height) assert.ok(m.keyHeight >= 40, `keys ${m.keyHeight} px tall`);
-    else assert.ok(m.padBeside, 'in landscape the keypad stands beside the terminal');
-    await context.close();
+forEachEngine((use) => {
+  const touch = { skip: use.engine.cannot.touch };
+
+  for (const [width, height] of [[360, 640], [390, 844], [412, 915], [915, 412]]) {
+    test(`at ${width}×${height} the terminal fits and the cursor stays in view`, touch, async () => {
+      const page = await open(use, { now: NOW, phone: { width, height } });
+      await tapKey(page, 'H');
+      await settle(page);
+      const m = await measure(page);
+      assertFits(m, width, `${width}×${height}`);
+      if (width < height) assert.ok(m.keyHeight >= 40, `keys ${m.keyHeight} px tall`);
+      else assert.ok(m.padBeside, 'in landscape the keypad stands beside the terminal');
+      await page.close();
+    });
+  }
+
+  test('turned from portrait to landscape and back, it fits again', touch, async () => {
+    const page = await open(use, { now: NOW, phone: PHONE });
+    for (const [width, height] of [[844, 390], [390, 844]]) {
+      await page.resize(width, height);
+      await tapKey(page, 'Q');
+      await settle(page);
+      assertFits(await measure(page), width, `turned to ${width}×${height}`);
+    }
+    await page.close();
   });
-}
 
-test('turned from portrait to landscape and back, it fits again', async () => {
-  const { context, page } = await openIn(use.browser, use.server.url, phone(390, 844), NOW);
-  for (const [width, height] of [[844, 390], [390, 844]]) {
-    await page.setViewportSize({ width, height });
-    await page.getByRole('button', { name: 'Q', exact: true }).tap();
-    await settle(page);
-    assertFits(await measure(page), width, `turned to ${width}×${height}`);
-  }
-  await context.close();
+  test('the keypad: one button for each key, named by its character; no keyboard opens by itself', touch, async () => {
+    const page = await open(use, { now: NOW, phone: PHONE });
+    // A button's accessible name is its text unless a label says otherwise.
+    const buttons = await page.script(() => [...document.querySelectorAll('#keypad button')].map((b) =>
+      ({ name: b.textContent, labelled: b.hasAttribute('aria-label') || b.hasAttribute('aria-labelledby'), shown: b.offsetHeight > 0 })));
+    assert.deepEqual(buttons, KEYS.map((name) => ({ name, labelled: false, shown: true })));
+    const typing = () => page.script(() => document.activeElement?.classList.contains('xterm-helper-textarea'));
+    assert.equal(await typing(), false, 'the soft keyboard would cover the game');
+    await page.click('.xterm-screen');
+    assert.equal(await typing(), true, 'a tap on the terminal lets the player type');
+    await page.close();
+  });
+
+  test('a whole game played by taps shows what typing shows, and a tap starts a new run', touch, async () => {
+    const page = await open(use, { now: NOW, phone: PHONE });
+    // Hits and misses on the first word, a miss on the second, quit, the final key.
+    const taps = [...'HUQTC1INSO2;'];
+    for (const key of taps) {
+      await tapKey(page, key);
+      await settle(page);
+    }
+    assert.equal(lastLine(await screen(page)), 'Press any key to continue . . .');
+    await tapKey(page, 'A');
+    const shown = await waitForScreen(page, (l) => lastLine(l) === ENDED);
+    const expected = expectedScreen(NOW, taps.map((k) => k + '\n').join('') + 'A');
+    assert.deepEqual(shown, [...expected, ENDED]);
+    const all = shown.join('\n');
+    assert.match(all, /Enter your guess: H\n/);
+    assert.match(all, /You 've guessed it! 10 points for you!/);
+    assert.match(all, /Game terminated by user/);
+    await tapKey(page, 'B');
+    const again = await waitForScreen(page, (l) => lastLine(l) === 'Enter your guess:');
+    assert.equal(again[0], '|=======================|');
+    await page.close();
+  });
 });
-
-test('the keypad: one button for each key, named by its character; no keyboard opens by itself', async () => {
-  const { context, page } = await openIn(use.browser, use.server.url, PHONE, NOW);
-  for (const key of KEYS) assert.equal(await page.getByRole('button', { name: key, exact: true }).count(), 1, key);
-  assert.equal(await page.locator('#keypad button').count(), KEYS.length);
-  const typing = () => page.evaluate(() => document.activeElement?.classList.contains('xterm-helper-textarea'));
-  assert.equal(await typing(), false, 'the soft keyboard would cover the game');
-  await page.locator('.xterm-screen').tap();
-  assert.equal(await typing(), true, 'a tap on the terminal lets the player type');
-  await context.close();
-});
-
-test('a whole game played by taps shows what typing shows, and a tap starts a new run', async () => {
-  const { context, page } = await openIn(use.browser, use.server.url, PHONE, NOW);
-  // Hits and misses on the first word, a miss on the second, quit, the final key.
-  const taps = [...'HUQTC1INSO2;'];
-  for (const key of taps) {
-    await page.getByRole('button', { name: key, exact: true }).tap();
-    await settle(page);
-  }
-  assert.equal(lastLine(await screen(page)), 'Press any key to continue . . .');
-  await page.getByRole('button', { name: 'A', exact: true }).tap();
-  const shown = await waitForScreen(page, (l) => lastLine(l) === ENDED);
-  const expected = expectedScreen(NOW, taps.map((k) => k + '\n').join('') + 'A');
-  assert.deepEqual(shown, [...expected, ENDED]);
-  const all = shown.join('\n');
-  assert.match(all, /Enter your guess: H\n/);
-  assert.match(all, /You 've guessed it! 10 points for you!/);
-  assert.match(all, /Game terminated by user/);
-  await page.getByRole('button', { name: 'B', exact: true }).tap();
-  const again = await waitForScreen(page, (l) => lastLine(l) === 'Enter your guess:');
-  assert.equal(again[0], '|=======================|');
-  await context.close();
-});
-

@@ -89,7 +89,7 @@ function session(base, id) {
 
 export default {
   name: 'webkit',
-  needs: [[DRIVER, 'webkit2gtk-driver'], ['/usr/bin/xvfb-run', 'xvfb']],
+  needs: [[DRIVER, 'webkit2gtk-driver'], ['/usr/bin/xvfb-run', 'xvfb'], ['/usr/bin/xauth', 'xauth']],
   ways: Object.keys(WAYS),
   cannot: {
     touch: 'WebDriver cannot make WebKitGTK present a touch screen',
