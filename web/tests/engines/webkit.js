@@ -59,7 +59,7 @@ const WAYS = {
 function session(base, id) {
   const call = (method, path, body) => command(base, method, `/session/${id}${path}`, body);
   const script = async (fn, arg) => {
-    const { v, e } = await call('POST', '/execute/async', { script: SCRIPT.replace('%FN%', String(fn)), args: [arg ?? null] });
+    const { v, e } = await call('POST', '/execute/async', { script: SCRIPT.replace('%FN%', () => String(fn)), args: [arg ?? null] });
     if (e !== undefined) throw new Error(`in the page: ${e}`);
     return v;
   };
