@@ -60,7 +60,9 @@ export async function serve(root = site) {
   };
 }
 
-const firstPrompt = (lines) => lines.some((l) => l.startsWith('Enter your guess:'));
+export const firstPrompt = (lines) => lines.some((l) => l.startsWith('Enter your guess:'));
+// The phone the page is tried on first.
+export const PHONE = { width: 390, height: 844 };
 
 // Opens the page in a fresh browser context of `use` (see engines.js), with
 // the clock frozen at `now` (milliseconds) when given, on a phone's screen

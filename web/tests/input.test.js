@@ -4,10 +4,10 @@
 // pickers, many phone keyboards), and IME compositions.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { NOW, lastLine, open, settle } from './browser.js';
+import { NOW, PHONE, lastLine, open, settle } from './browser.js';
 import { forEachEngine } from './engines.js';
 
-const DEVICES = { desktop: undefined, phone: { width: 390, height: 844 } };
+const DEVICES = { desktop: undefined, phone: PHONE };
 
 forEachEngine((use) => {
   for (const [device, phone] of Object.entries(DEVICES)) {

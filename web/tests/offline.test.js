@@ -8,11 +8,10 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { test } from 'node:test';
-import { open, serve, settle, site, waitForScreen, waitInPage } from './browser.js';
+import { firstPrompt, open, serve, settle, site, waitForScreen, waitInPage } from './browser.js';
 import { forEachEngine } from './engines.js';
 
 const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
-const firstPrompt = (lines) => lines.some((l) => l.startsWith('Enter your guess:'));
 
 // The page opened from `server`, in a profile of its own, its service worker in control.
 async function visit(use, server) {

@@ -3,11 +3,10 @@
 // every engine that can present a touch screen.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { ENDED, NOW, expectedScreen, lastLine, open, screen, settle, waitForScreen } from './browser.js';
+import { ENDED, NOW, PHONE, expectedScreen, lastLine, open, screen, settle, waitForScreen } from './browser.js';
 import { forEachEngine } from './engines.js';
 
 const KEYS = [...'ABCDEFGHIJKLMNOPQRSTUVWXYZ12;'];
-const PHONE = { width: 390, height: 844 };
 
 // The keypad's button for `key`, found by its text, as a player finds it.
 const keyButton = async (page, key) =>

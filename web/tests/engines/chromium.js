@@ -18,7 +18,7 @@ export function launch() {
 }
 
 // A phone's screen of the given size, as Chromium's mobile emulation has it.
-export const phoneContext = ({ width, height }) =>
+const phoneContext = ({ width, height }) =>
   ({ viewport: { width, height }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
 
 // Sends one key press through the protocol; Playwright's own keyboard knows

@@ -37,8 +37,13 @@ function miniBrowser() {
   throw new Error('MiniBrowser is not installed (Debian package: libwebkit2gtk-4.1-0)');
 }
 
+// Key presses one after another, or held together as a chord (Control+d).
 const keyActions = (keys) => ({
   actions: [{ type: 'key', id: 'keyboard', actions: keys.flatMap((k) => [{ type: 'keyDown', value: k }, { type: 'keyUp', value: k }]) }],
+});
+const chordActions = (keys) => ({
+  actions: [{ type: 'key', id: 'keyboard', actions: [
+    ...keys.map((k) => ({ type: 'keyDown', value: k })), ...[...keys].reverse().map((k) => ({ type: 'keyUp', value: k }))] }],
 });
 
 // Runs fn(arg) in the page and awaits what it returns.
@@ -46,14 +51,11 @@ const SCRIPT = `const done = arguments[arguments.length - 1];
 Promise.resolve().then(() => (%FN%)(arguments[0])).then((v) => done({ v }), (e) => done({ e: String(e) }));`;
 
 const WAYS = {
-  'a key action': ({ call }, text) => call('POST', '/actions', keyActions([...text])),
-  'Element Send Keys to the terminal': async ({ call }, text) => {
-    const element = await call('POST', '/element', { using: 'css selector', value: '.xterm-helper-textarea' });
-    await call('POST', `/element/${element[ELEMENT]}/value`, { text });
-  },
+  'a key action': (page, text) => page.type(text),
+  'Element Send Keys to the terminal': (page, text) => page.element('.xterm-helper-textarea', '/value', { text }),
   // execCommand in the page: an input event with no key behind it.
-  'an input event with no key (insertText)': ({ script }, text) =>
-    script((t) => document.execCommand('insertText', false, t), text),
+  'an input event with no key (insertText)': (page, text) =>
+    page.script((t) => document.execCommand('insertText', false, t), text),
 };
 
 function session(base, id) {
@@ -63,28 +65,22 @@ function session(base, id) {
     if (e !== undefined) throw new Error(`in the page: ${e}`);
     return v;
   };
-  const typeKeys = (text) => call('POST', '/actions', keyActions([...text]));
-  return {
+  const page = {
     script,
-    type: typeKeys,
-    press: async (key) => {
-      if (key === 'Control+d') {
-        await call('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: [
-          { type: 'keyDown', value: KEYS.Control }, { type: 'keyDown', value: 'd' },
-          { type: 'keyUp', value: 'd' }, { type: 'keyUp', value: KEYS.Control }] }] });
-      } else {
-        await call('POST', '/actions', keyActions([KEYS[key] ?? key]));
-      }
-    },
-    click: async (selector) => {
+    type: (text) => call('POST', '/actions', keyActions([...text])),
+    press: (key) => call('POST', '/actions', chordActions(key.split('+').map((k) => KEYS[k] ?? k))),
+    // Sends an element command (`what`) to the element `selector` finds.
+    element: async (selector, what, body) => {
       const element = await call('POST', '/element', { using: 'css selector', value: selector });
-      await call('POST', `/element/${element[ELEMENT]}/click`, {});
+      return call('POST', `/element/${element[ELEMENT]}${what}`, body);
     },
+    click: (selector) => page.element(selector, '/click', {}),
     resize: (width, height) => call('POST', '/window/rect', { width, height }),
     reload: () => call('POST', '/refresh', {}),
-    ways: Object.fromEntries(Object.entries(WAYS).map(([name, send]) => [name, (text) => send({ call, script }, text)])),
     close: () => call('DELETE', ''),
   };
+  page.ways = Object.fromEntries(Object.entries(WAYS).map(([name, send]) => [name, (text) => send(page, text)]));
+  return page;
 }
 
 export default {
