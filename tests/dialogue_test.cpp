@@ -452,6 +452,7 @@ struct Utf8Case {
     const char* name;
     std::string typed;
     std::vector<std::string> guesses;
+    std::string after = "\n;\n";  // what follows on the input
 };
 
 // Names the case in test listings instead of dumping its bytes.
@@ -460,12 +461,15 @@ void PrintTo(const Utf8Case& c, std::ostream* os) { *os << c.name; }
 class Utf8 : public ::testing::TestWithParam<Utf8Case> {};
 
 TEST_P(Utf8, OnlyAWellFormedCharacterIsOneGuess) {
-    EXPECT_EQ(named_guesses(play(GetParam().typed + "\n;\n")), GetParam().guesses);
+    EXPECT_EQ(named_guesses(play(GetParam().typed + GetParam().after)), GetParam().guesses);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, Utf8,
     ::testing::Values(
+        Utf8Case{"highest_one_byte", "\x7f", {"\x7f"}},
+        Utf8Case{"lowest_two_bytes", "\xc2\x80", {"\xc2\x80"}},
+        Utf8Case{"highest_two_bytes", "\xdf\xbf", {"\xdf\xbf"}},
         Utf8Case{"e_acute", "\xc3\xa9", {"\xc3\xa9"}},
         Utf8Case{"euro", "\xe2\x82\xac", {"\xe2\x82\xac"}},
         Utf8Case{"hiragana_a", "\xe3\x81\x82", {"\xe3\x81\x82"}},
@@ -473,22 +477,37 @@ INSTANTIATE_TEST_SUITE_P(
         Utf8Case{"fullwidth_a", "\xef\xbc\xa1", {"\xef\xbc\xa1"}},
         Utf8Case{"emoji", "\xf0\x9f\x8f\x80", {"\xf0\x9f\x8f\x80"}},
         Utf8Case{"lowest_three_bytes", "\xe0\xa0\x80", {"\xe0\xa0\x80"}},
+        Utf8Case{"highest_lead_e0", "\xe0\xbf\xbf", {"\xe0\xbf\xbf"}},
+        Utf8Case{"lowest_lead_e1", "\xe1\x80\x80", {"\xe1\x80\x80"}},
+        Utf8Case{"highest_lead_ec", "\xec\xbf\xbf", {"\xec\xbf\xbf"}},
+        Utf8Case{"lowest_lead_ed", "\xed\x80\x80", {"\xed\x80\x80"}},
         Utf8Case{"last_before_surrogates", "\xed\x9f\xbf", {"\xed\x9f\xbf"}},
+        Utf8Case{"highest_three_bytes", "\xef\xbf\xbf", {"\xef\xbf\xbf"}},
         Utf8Case{"lowest_four_bytes", "\xf0\x90\x80\x80", {"\xf0\x90\x80\x80"}},
-        Utf8Case{"highest_code_point", "\xf4\x8f\xbf\xbf", {"\xf4\x8f\xbf\xbf"}},
+        Utf8Case{"highest_lead_f0", "\xf0\xbf\xbf\xbf", {"\xf0\xbf\xbf\xbf"}},
         Utf8Case{"plane_4_lead_f1", "\xf1\x80\x80\x80", {"\xf1\x80\x80\x80"}},
         Utf8Case{"plane_15_lead_f3", "\xf3\xb0\x80\x80", {"\xf3\xb0\x80\x80"}},
+        Utf8Case{"highest_lead_f3", "\xf3\xbf\xbf\xbf", {"\xf3\xbf\xbf\xbf"}},
+        Utf8Case{"lowest_lead_f4", "\xf4\x80\x80\x80", {"\xf4\x80\x80\x80"}},
+        Utf8Case{"highest_code_point", "\xf4\x8f\xbf\xbf", {"\xf4\x8f\xbf\xbf"}},
         Utf8Case{"overlong_c0", "\xc0\x80", {"\xc0", "\x80"}},
         Utf8Case{"overlong_c1", "\xc1\xbf", {"\xc1", "\xbf"}},
+        Utf8Case{"second_byte_below_80", "\xc2\x7f", {"\xc2", "\x7f"}},
+        Utf8Case{"second_byte_above_bf", "\xdf\xc0", {"\xdf", "\xc0"}},
+        Utf8Case{"third_byte_above_bf", "\xe1\x80\xc0", {"\xe1", "\x80", "\xc0"}},
         Utf8Case{"overlong_three_bytes", "\xe0\x80\x80", {"\xe0", "\x80", "\x80"}},
         Utf8Case{"overlong_four_bytes", "\xf0\x8f\xbf\xbf", {"\xf0", "\x8f", "\xbf", "\xbf"}},
         Utf8Case{"surrogate", "\xed\xa0\x80", {"\xed", "\xa0", "\x80"}},
         Utf8Case{"past_the_last_code_point", "\xf4\x90\x80\x80", {"\xf4", "\x90", "\x80", "\x80"}},
+        Utf8Case{"f4_then_no_continuation", "\xf4\x7f\x80\x80", {"\xf4", "\x7f", "\x80", "\x80"}},
+        Utf8Case{"f4_cut_by_a_line_break", "\xf4\n\x80\x80", {"\xf4", "\x80", "\x80"}},
         Utf8Case{"lead_f5", "\xf5\x80\x80\x80", {"\xf5", "\x80", "\x80", "\x80"}},
         Utf8Case{"lead_f7", "\xf7\xbf\xbf\xbf", {"\xf7", "\xbf", "\xbf", "\xbf"}},
         Utf8Case{"lone_continuation", "\x80", {"\x80"}},
+        Utf8Case{"highest_continuation_alone", "\xbf", {"\xbf"}},
         Utf8Case{"cut_by_a_line_break", "\xe2\x82\n\xac", {"\xe2", "\x82", "\xac"}},
-        Utf8Case{"cut_by_a_letter", "\xe3\x81z", {"\xe3", "\x81", "Z"}}),
+        Utf8Case{"cut_by_a_letter", "\xe3\x81z", {"\xe3", "\x81", "Z"}},
+        Utf8Case{"cut_by_the_end_of_input", "\xf0\x9f\x8f", {"\xf0", "\x9f", "\x8f"}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Dialogue, LoneContinuationByteIsNotARepeatOfASequence) {
@@ -519,12 +538,26 @@ TEST(Dialogue, PauseComesLastAndOnce) {
     EXPECT_EQ(keys, 1);
 }
 
+// Output that fails once `room` bytes are written, as a full disk does; it
+// keeps what it took.
+struct FullDisk : std::streambuf {
+    std::size_t room = 300;
+    std::string shown;
+    int overflow(int c) override {
+        if (room == 0) return traits_type::eof();
+        --room;
+        shown += static_cast<char>(c);
+        return c;
+    }
+};
+
 struct Wait {
     const char* name;
     std::string typed;  // the whole input of the run
     bool person_there;
-    std::string screen_ends;  // how the screen ends
-    std::string key;          // the key the wait took; empty: no wait
+    std::string screen_ends;               // how the screen ends
+    std::string key;                       // the key the wait took; empty: no wait
+    std::size_t room = std::string::npos;  // bytes the output takes before it fails
 };
 
 // Names the case in test listings instead of dumping its bytes.
@@ -535,18 +568,20 @@ class TheFinalWait : public ::testing::TestWithParam<Wait> {};
 TEST_P(TheFinalWait, PromptsDropsTheLineAndTakesOneKey) {
     const Wait& w = GetParam();
     std::istringstream in(w.typed);
-    std::ostringstream out;
+    FullDisk screen;
+    screen.room = w.room;
+    std::ostream out(&screen);
     hangman::Console con(in, out);
     hangman::Settings settings;
     settings.seed = [] { return seed; };
     std::string key;
     settings.pause.person_there = [&] { return w.person_there; };
     settings.pause.take_key = [&](hangman::Console& c) {
-        EXPECT_TRUE(ends_with(out.str(), "Press any key to continue . . . "));
+        EXPECT_TRUE(ends_with(screen.shown, "Press any key to continue . . . "));
         key = hangman::read_key(c).value_or('?');
     };
     hangman::play(con, settings);
-    EXPECT_TRUE(ends_with(out.str(), w.screen_ends));
+    EXPECT_TRUE(ends_with(screen.shown, w.screen_ends)) << screen.shown;
     EXPECT_EQ(key, w.key);
 }
 
@@ -559,7 +594,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Wait{"rest_of_the_answer_dropped", "12345\n2xy\nk", true,
                            farewell + "Press any key to continue . . . \n", "k"},
                       Wait{"nobody_there", ";\nk", false, farewell, ""},
-                      Wait{"input_ended", "", true, farewell, ""}),
+                      Wait{"input_ended", "", true, farewell, ""},
+                      Wait{"output_fails_from_the_farewell", ";\nk", true, quit_on_first_word, "",
+                           (start_screen + quit_on_first_word).size()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Dialogue, EveryGameAsksForANewSeed) {
@@ -572,16 +609,6 @@ TEST(Dialogue, EveryGameAsksForANewSeed) {
     hangman::play(con, settings);
     EXPECT_EQ(seeds, 2);
 }
-
-// Output that fails after a few hundred bytes, as a full disk does.
-struct FullDisk : std::streambuf {
-    std::size_t room = 300;
-    int overflow(int c) override {
-        if (room == 0) return traits_type::eof();
-        --room;
-        return c;
-    }
-};
 
 TEST(Dialogue, FailedOutputStopsTheDialogueWithoutReadingOn) {
     std::string endless;
