@@ -9,7 +9,7 @@ export function makeKeypad(pad, onTap) {
     const button = document.createElement('button');
     button.type = 'button';
     button.textContent = ch;
-    // A tap must not take the focus from the terminal and close its keyboard.
+    // A tap must not take the focus from the text field and close its keyboard.
     button.addEventListener('pointerdown', (event) => event.preventDefault());
     button.addEventListener('click', () => onTap(ch));
     pad.append(button);

@@ -1,17 +1,18 @@
-// The terminal line of the page, as a Linux terminal keeps it for a program
-// that reads lines: typed characters echo, Backspace edits, Enter sends the
-// line with its line break, Ctrl-D on an empty line is the end of input. On
-// request the next key alone is taken, unechoed, as for "press any key".
+// What the player sends to the game, kept as a terminal keeps it for a
+// program that reads lines: a line goes with its line break on Enter, Ctrl-D
+// on an empty line is the end of input, and on request the next key alone is
+// taken, unechoed, as for "press any key". Each line is echoed into the
+// transcript when it is sent, as a terminal shows a typed line.
 //
 // Like a terminal's bounded input buffer, it takes no more than it must: a
 // line holds at most LINE_MAX characters, and once UNREAD_MAX bytes are sent
-// and not yet read, further typing (a big paste, say) waits as it came, to be
+// and not yet read, further lines (a big paste, say) wait as they came, to be
 // echoed and sent as the game reads on.
 
 const encoder = new TextEncoder();
 const END_OF_INPUT = null;
 export const LINE_MAX = 4095;    // as a Linux terminal's line discipline keeps a line
-export const UNREAD_MAX = 4096;  // bytes sent and not yet read before typing waits
+export const UNREAD_MAX = 4096;  // bytes sent and not yet read before lines wait
 
 // A first-in first-out queue whose every operation costs the same however
 // long it is (an array's shift() moves every element).
@@ -50,12 +51,48 @@ class Queue {
   }
 }
 
+// At most LINE_MAX UTF-16 units of `text`, as the text field counts them,
+// without cutting a character in two.
+export function clip(text) {
+  if (text.length <= LINE_MAX) return text;
+  const cut = text.charCodeAt(LINE_MAX - 1);
+  return text.slice(0, cut >= 0xd800 && cut <= 0xdbff ? LINE_MAX - 1 : LINE_MAX);
+}
+
+// Text that came with line breaks (a paste): taken a line at a time as
+// there is room, so a paste of any size costs nothing until it is read.
+class Pasted {
+  #text;
+  #at = 0;
+
+  constructor(text) {
+    this.#text = text.replace(/\r\n?/g, '\n');
+  }
+
+  get done() {
+    return this.#at >= this.#text.length;
+  }
+
+  // The next line, without its line break; whatever does not fit is dropped.
+  line() {
+    let end = this.#text.indexOf('\n', this.#at);
+    if (end < 0) end = this.#text.length;
+    const line = this.#text.slice(this.#at, Math.min(end, this.#at + LINE_MAX + 1));
+    this.#at = end + 1;
+    return clip(line);
+  }
+
+  // The next character alone, a line break included: a key.
+  key() {
+    const ch = String.fromCodePoint(this.#text.codePointAt(this.#at));
+    this.#at += ch.length;
+    return ch;
+  }
+}
+
 export class LineInput {
   #echo;
-  #erase;
-  #incoming = new Queue();  // typed text and taps not yet taken, as they came
-  #offset = 0;              // UTF-16 units of the head of #incoming already taken
-  #line = [];               // characters of the line being typed, one code point each
+  #incoming = new Queue();  // lines, pastes and Ctrl-D not yet sent, as they came
   #sent = new Queue();      // byte chunks sent and not yet read; END_OF_INPUT marks Ctrl-D
   #unread = 0;              // bytes in #sent
   #ends = 0;                // END_OF_INPUT marks in #sent
@@ -64,23 +101,42 @@ export class LineInput {
   #echoed = '';             // echo not yet written
   #sending = '';            // text sent in this pump, queued as one chunk when it ends
 
-  // `echo` writes text to the terminal; `erase` takes the last character
-  // typed off the screen (a terminal knows how many cells it took).
-  constructor(echo, erase = () => echo('\b \b')) {
+  // `echo` writes the text of each line sent into the transcript.
+  constructor(echo) {
     this.#echo = echo;
-    this.#erase = erase;
   }
 
-  // Takes what the terminal reports as typed: characters, or one key's sequence.
-  type(data) {
-    this.#incoming.push(data);
+  // Whether the game waits for one key (the final wait).
+  get wantsKey() {
+    return this.#oneKey;
+  }
+
+  // A line the player entered (without its line break); `end` is how it
+  // ended: '\n' for Enter, '' for Ctrl-D, which sends it as it stands. At
+  // the final wait its first character is the key (a tap of the keypad).
+  enter(text, end = '\n') {
+    this.#incoming.push({ line: clip(text), end });
     this.#pump();
   }
 
-  // A key of the keypad: its character as a whole line, or the key at the final wait.
-  tap(ch) {
-    this.#incoming.push({ tap: ch });
+  // Text with line breaks in it, taken as that many lines.
+  paste(text) {
+    this.#incoming.push(new Pasted(text));
     this.#pump();
+  }
+
+  // Ctrl-D on an empty line: the end of input.
+  end() {
+    this.#incoming.push(END_OF_INPUT);
+    this.#pump();
+  }
+
+  // One key press at the final wait (a character, or a control character).
+  key(ch) {
+    if (!this.#oneKey) return;
+    this.#oneKey = false;
+    this.#send(ch);
+    this.#flushSent();
   }
 
   // How many bytes can be read without waiting.
@@ -125,80 +181,51 @@ export class LineInput {
     return bytes;
   }
 
-  // Takes typed text while the game is not too far behind, echoing it in one write.
+  // Sends what came while the game is not too far behind, echoing it in one write.
   #pump() {
     while (this.#incoming.length > 0 && this.#unread + this.#sending.length < UNREAD_MAX) {
       const item = this.#incoming.peek();
-      if (this.#oneKey) {
+      if (item === END_OF_INPUT) {
+        this.#incoming.shift();
+        this.#oneKey = false;
+        this.#sendEnd();
+      } else if (this.#oneKey) {
         this.#oneKey = false;
         this.#send(this.#takeKey(item));
-      } else if (typeof item === 'object') {
-        this.#incoming.shift();
-        this.#typeCharacter(item.tap);
-        this.#typeCharacter('\r');
-      } else if (this.#offset === 0 && item.startsWith('\x1b')) {
-        this.#incoming.shift();  // arrows and other function keys do not edit this line
+      } else if (item instanceof Pasted) {
+        this.#sendLine(item.line(), '\n');
+        if (item.done) this.#incoming.shift();
       } else {
-        this.#typeCharacter(this.#takeCharacter(item));
+        this.#incoming.shift();
+        this.#sendLine(item.line, item.end);
       }
     }
-    this.#flushEcho();
     this.#flushSent();
-  }
-
-  #flushEcho() {
     if (this.#echoed) this.#echo(this.#echoed);
     this.#echoed = '';
   }
 
-  // The next key of `item`: a tap, a whole key's sequence, or one character of a paste.
+  // The key that answers a wait for one: the next character of what came.
   #takeKey(item) {
-    if (typeof item === 'object' || this.#offset === 0) {
-      this.#incoming.shift();
-      return typeof item === 'object' ? item.tap : item;
+    if (item instanceof Pasted) {
+      const key = item.key();
+      if (item.done) this.#incoming.shift();
+      return key;
     }
-    return this.#takeCharacter(item);
+    this.#incoming.shift();
+    return item.line ? String.fromCodePoint(item.line.codePointAt(0)) : item.end;
   }
 
-  // The next code point of the text at the head of #incoming.
-  #takeCharacter(text) {
-    const ch = String.fromCodePoint(text.codePointAt(this.#offset));
-    this.#offset += ch.length;
-    if (this.#offset >= text.length) {
-      this.#incoming.shift();
-      this.#offset = 0;
-    }
-    return ch;
+  #sendLine(text, end) {
+    this.#send(text + end);
+    this.#echoed += text + end;
   }
 
-  // Edits the line with one character, echoing it as a terminal does.
-  #typeCharacter(ch) {
-    if (ch === '\r' || ch === '\n') {
-      this.#send(this.#line.join('') + '\n');
-      this.#echoed += '\r\n';
-    } else if (ch === '\x7f' || ch === '\b') {
-      if (this.#line.length > 0) {
-        this.#line.pop();
-        this.#flushEcho();  // what was echoed before goes first
-        this.#erase();
-      }
-    } else if (ch === '\x04') {
-      // Ctrl-D sends the line as it stands; on an empty line that is nothing.
-      this.#send(this.#line.length > 0 ? this.#line.join('') : END_OF_INPUT);
-    } else if ((ch >= ' ' || ch === '\t') && this.#line.length < LINE_MAX) {
-      this.#line.push(ch);
-      this.#echoed += ch;
-    }
-    // Other control characters, and anything past a full line, are not taken.
-  }
-
-  // Sends text, or the end of input; the line being typed starts afresh.
   #send(text) {
-    this.#line = [];
-    if (text !== END_OF_INPUT) {
-      this.#sending += text;
-      return;
-    }
+    this.#sending += text;
+  }
+
+  #sendEnd() {
     this.#flushSent();
     this.#sent.push(END_OF_INPUT);
     ++this.#ends;

@@ -1,87 +1,69 @@
-// The page: a terminal that fits the screen, the game running in it, a keypad
-// on a touch screen, and a new run on Enter (or a tap) once a run has ended.
-import { Terminal } from './xterm.mjs';
-import { FitAddon } from './addon-fit.mjs';
+// The page: the game's transcript as text, a native text field for the line
+// it reads, a keypad on a touch screen, and a new run on Enter (or a tap)
+// once a run has ended.
 import createHangman from './zaro-hangman.js';
 import { LineInput } from './line.js';
-import { TerminalOutput } from './output.js';
+import { Transcript } from './transcript.js';
+import { listen } from './field.js';
 import { makeKeypad } from './keypad.js';
-import { Spoken } from './spoken.js';
-import { takeTextWithoutKeys } from './typed.js';
 
-const ENDED = '\r\n[The game has ended. Press Enter to play again.]\r\n';
-const DESKTOP = { cols: 80, rows: 32 };  // a desktop's terminal is never bigger
+const ENDED = '\n[The game has ended. Press Enter to play again.]\n';
 const touch = matchMedia('(pointer: coarse)').matches;
+const view = document.getElementById('terminal');
+const field = document.getElementById('line');
+const transcript = new Transcript(document.getElementById('transcript'), view);
 
-// The game is fetched and compiled while the terminal is set up.
+// The game is fetched and compiled while the page is set up.
 let input = null;  // the running game's line; none between runs
+let ended = false;  // a run has ended and no other has started
 const loading = createHangman({
   hangmanInput: {
-    // The game reads on only once the terminal has shown what it wrote.
+    // The game reads on only once the page has had its turn to show what it wrote.
     read: async (capacity) => {
-      await output.drained();
+      await transcript.drained();
       keepForOffline();
       return input.read(capacity);
     },
     pending: () => input.pending(),
     takeOneKey: () => input.takeOneKey(),
   },
-  hangmanOutput: (bytes) => {
-    output.write(bytes);
-    spoken.add(bytes);
-  },
+  hangmanOutput: (bytes) => transcript.write(bytes),
 });
 
-// The keypad first: the terminal fits in the room it leaves.
-if (touch) makeKeypad(document.getElementById('keypad'), (ch) => (input ? input.tap(ch) : newRun()));
+if (touch) makeKeypad(document.getElementById('keypad'), (ch) => (input ? input.enter(ch) : newRun()));
+listen(field, () => input, newRun);
 
-// Screen readers get the game's output from a live region of the page: the
-// terminal's own screen-reader mode would drop text that comes as an input
-// event (dictation, emoji pickers, many phone keyboards).
-const term = new Terminal({ ...DESKTOP, convertEol: true, fontSize: touch ? 12 : 15 });
-window.term = term;  // for the tests
-const fit = new FitAddon();
-term.loadAddon(fit);
-term.open(document.getElementById('terminal'));
-
-// The whole width of a phone, and the rows of the height left; on a desktop
-// the usual 80×32, unless the window is smaller. The cursor's line stays in view.
-function fitScreen() {
-  const size = fit.proposeDimensions();
-  if (!size) return;
-  const cols = touch ? size.cols : Math.min(DESKTOP.cols, size.cols);
-  const rows = touch ? size.rows : Math.min(DESKTOP.rows, size.rows);
-  if (cols !== term.cols || rows !== term.rows) term.resize(cols, rows);
-  term.scrollToBottom();
-}
-fitScreen();
-new ResizeObserver(fitScreen).observe(document.getElementById('terminal'));
-
-const output = new TerminalOutput(term);
-const spoken = new Spoken(document.getElementById('spoken'));
-const game = await loading;
-
-async function run() {
-  input = new LineInput((text) => output.write(text), () => output.eraseCharacter());
-  await game.ccall('play_run', null, [], [], { async: true });
-  input = null;
-  output.write(ENDED);
-  spoken.add(ENDED);
-}
-
-function newRun() {
-  term.reset();
-  run();
-}
-
-takeTextWithoutKeys();
-term.onData((data) => {
-  if (input) input.type(data);
-  else if (data.includes('\r')) newRun();
+// A tap on the transcript lets the player type (a phone's keyboard opens),
+// or starts a new run once one has ended; a click that selected text to
+// copy is left alone.
+view.addEventListener('click', () => {
+  if (!getSelection().isCollapsed) return;
+  if (ended && touch) newRun();
+  else field.focus();
 });
 
 // On a touch screen focusing would open the keyboard over the game.
-if (!touch) term.focus();
+if (!touch) field.focus();
+
+const game = await loading;
+
+async function run() {
+  input = new LineInput((text) => transcript.write(text));
+  field.readOnly = false;
+  await game.ccall('play_run', null, [], [], { async: true });
+  input = null;
+  ended = true;
+  field.readOnly = true;
+  field.value = '';
+  transcript.write(ENDED);
+}
+
+function newRun() {
+  if (!ended) return;
+  ended = false;
+  transcript.clear();
+  run();
+}
 
 run();
 

@@ -74,23 +74,33 @@ export async function open(use, { now, phone, keep } = {}) {
   return page;
 }
 
-// The terminal's lines, scrollback included, a line that wrapped on a narrow
-// screen joined again, without trailing blanks or empty lines.
+// What a player sees: the transcript's lines (the one role="log" element's
+// text) with the line being typed (the text field's value) after the
+// prompt, without trailing blanks or empty lines.
 export async function screen(page) {
-  const lines = await page.script(() => {
-    const buffer = window.term?.buffer.active;  // none while the page loads
-    const all = [];
-    if (!buffer) return all;
-    for (let i = 0; i < buffer.length; ++i) {
-      const line = buffer.getLine(i);
-      const text = line.translateToString(true);
-      if (line.isWrapped && all.length > 0) all[all.length - 1] += text;
-      else all.push(text);
-    }
-    return all.map((l) => l.trimEnd());
+  const text = await page.script(() => {
+    const log = document.querySelectorAll('[role="log"]');
+    if (log.length !== 1) return `${log.length} logs`;  // none while the page loads
+    return log[0].textContent + document.getElementById('line').value;
   });
+  const lines = text.split('\n').map((l) => l.trimEnd());
   while (lines.length > 0 && lines[lines.length - 1] === '') lines.pop();
   return lines;
+}
+
+// Pastes `text` into the text field as the browser does, through a paste
+// event; big texts are made in the page (megabytes need not cross the
+// driver's wire): `unit` repeated `count` times, then `tail`.
+export function paste(page, unit, count = 1, tail = '') {
+  return page.script(({ unit, count, tail }) => {
+    const event = new ClipboardEvent('paste', { clipboardData: new DataTransfer(), bubbles: true, cancelable: true });
+    // Firefox gives the event a copy of the data given to it: the text goes
+    // into the event's own.
+    event.clipboardData.setData('text/plain', unit.repeat(count) + tail);
+    const field = document.getElementById('line');
+    field.focus();
+    field.dispatchEvent(event);
+  }, { unit, count, tail });
 }
 
 export async function waitForScreen(page, holds, seconds = 5) {

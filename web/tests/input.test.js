@@ -15,10 +15,11 @@ forEachEngine((use) => {
     for (const way of use.engine.ways) {
       test(`${device}: "é" sent as ${way} is typed once and is a miss`, { skip: phone && use.engine.cannot.touch }, async () => {
         const page = await open(use, { now: NOW, phone });
-        // As a player does: a tap (or a click) on the terminal to type into it.
-        await page.click('.xterm-screen');
+        // As a player does: a tap (or a click) on the transcript to type into it.
+        await page.click('#terminal');
         await page.ways[way]('é');
         assert.equal(lastLine(await settle(page)), 'Enter your guess: é');
+        assert.equal(await page.script(() => document.getElementById('line').value), 'é');
         await page.press('Enter');
         const lines = await settle(page);
         assert.equal(lines.filter((l) => l === "Sorry. é isn't in the word.").length, 1);

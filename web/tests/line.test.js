@@ -1,116 +1,143 @@
-// The page's terminal line on its own: what is echoed and what the game reads.
+// What the player sends, on its own: what is echoed and what the game reads.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { LINE_MAX, LineInput, UNREAD_MAX } from '../line.js';
 
 const decoder = new TextDecoder();
 
-// Types each of `typed` (as the terminal reports them), then reads everything
-// that can be read without waiting; END stands for the end of input.
-async function feed(typed, { oneKey = false } = {}) {
-  let echo = '';
-  const line = new LineInput((text) => (echo += text));
-  if (oneKey) line.takeOneKey();
-  for (const data of typed) line.type(data);
+// Everything that can be read without waiting; END stands for the end of input.
+async function readAll(line) {
   const reads = [];
   for (;;) {
     const bytes = await Promise.race([line.read(1 << 20), new Promise((r) => setTimeout(() => r(null), 20))]);
-    if (bytes === null) break;  // nothing more was sent
+    if (bytes === null) return reads;  // nothing more was sent
     reads.push(bytes.length === 0 ? 'END' : decoder.decode(bytes));
   }
+}
+
+// Does each of `acts` ([method, ...arguments]) on a fresh line, then reads.
+async function feed(acts) {
+  let echo = '';
+  const line = new LineInput((text) => (echo += text));
+  for (const [method, ...args] of acts) line[method](...args);
+  const reads = await readAll(line);
   return { echo, reads };
 }
 
 const cases = [
-  { name: 'a line is sent on Enter with its line break', typed: ['h', 'u', '\r'], echo: 'hu\r\n', reads: ['hu\n'] },
-  { name: 'nothing is sent before Enter', typed: ['h', 'u'], echo: 'hu', reads: [] },
-  { name: 'several characters reported at once', typed: ['hu\r'], echo: 'hu\r\n', reads: ['hu\n'] },
-  { name: 'Backspace takes back the last character', typed: ['x', '\x7f', 't', '\r'], echo: 'x\b \bt\r\n', reads: ['t\n'] },
-  { name: 'Backspace on an empty line does nothing', typed: ['\x7f', 'a', '\r'], echo: 'a\r\n', reads: ['a\n'] },
-  { name: 'Backspace takes back a whole é', typed: ['a', 'é', '\x7f', '\r'], echo: 'aé\b \b\r\n', reads: ['a\n'] },
-  { name: 'é is sent as its UTF-8 bytes', typed: ['é', '\r'], echo: 'é\r\n', reads: ['é\n'] },
-  { name: 'Ctrl-D on an empty line is the end of input', typed: ['\x04'], echo: '', reads: ['END'] },
-  { name: 'Ctrl-D after characters sends them without a line break', typed: ['a', 'b', '\x04'], echo: 'ab', reads: ['ab'] },
-  { name: 'an empty line is a line break', typed: ['\r'], echo: '\r\n', reads: ['\n'] },
-  { name: 'arrow keys and other sequences do not edit the line', typed: ['a', '\x1b[D', '\r'], echo: 'a\r\n', reads: ['a\n'] },
-  { name: 'other control characters are not taken', typed: ['\x01', 'a', '\x1a', '\r'], echo: 'a\r\n', reads: ['a\n'] },
-  { name: 'lines typed ahead are read in order', typed: ['a', '\r', 'b', '\r'], echo: 'a\r\nb\r\n', reads: ['a\nb\n'] },
-  { name: 'a line holds at most 4095 characters, and Enter still ends it', typed: ['x'.repeat(5000), 'y\r'],
-    echo: 'x'.repeat(LINE_MAX) + '\r\n', reads: ['x'.repeat(LINE_MAX) + '\n'] },
-  { name: 'a line break in pasted text ends the line', typed: ['ab\rc\r'], echo: 'ab\r\nc\r\n', reads: ['ab\nc\n'] },
+  { name: 'a line is sent on Enter with its line break, and echoed', acts: [['enter', 'hu']], echo: 'hu\n', reads: ['hu\n'] },
+  { name: 'nothing is sent before Enter', acts: [], echo: '', reads: [] },
+  { name: 'é is sent as its UTF-8 bytes', acts: [['enter', 'é']], echo: 'é\n', reads: ['é\n'] },
+  { name: 'an empty line is a line break', acts: [['enter', '']], echo: '\n', reads: ['\n'] },
+  { name: 'Ctrl-D on an empty line is the end of input', acts: [['end']], echo: '', reads: ['END'] },
+  { name: 'Ctrl-D after characters sends them without a line break', acts: [['enter', 'ab', '']], echo: 'ab', reads: ['ab'] },
+  { name: 'lines entered ahead are read in order', acts: [['enter', 'a'], ['enter', 'b']], echo: 'a\nb\n', reads: ['a\nb\n'] },
+  { name: 'a line holds at most 4095 characters', acts: [['enter', 'x'.repeat(5000)]],
+    echo: 'x'.repeat(LINE_MAX) + '\n', reads: ['x'.repeat(LINE_MAX) + '\n'] },
+  { name: 'a full line is not cut inside a character', acts: [['enter', 'x'.repeat(LINE_MAX - 1) + '🏀']],
+    echo: 'x'.repeat(LINE_MAX - 1) + '\n', reads: ['x'.repeat(LINE_MAX - 1) + '\n'] },
+  { name: 'a paste is as many lines as it has line breaks', acts: [['paste', 'a\nb\n']], echo: 'a\nb\n', reads: ['a\nb\n'] },
+  { name: 'a paste\'s CR LF and CR are line breaks too', acts: [['paste', 'a\r\nb\rc\n']], echo: 'a\nb\nc\n', reads: ['a\nb\nc\n'] },
+  { name: 'a pasted line past 4095 characters is cut, and the next line is whole', acts: [['paste', 'x'.repeat(5000) + '\ny\n']],
+    echo: 'x'.repeat(LINE_MAX) + '\ny\n', reads: ['x'.repeat(LINE_MAX) + '\n', 'y\n'] },
+  { name: 'Ctrl-D after a paste ends the input after its lines', acts: [['paste', 'a\n'], ['end'], ['enter', 'b']],
+    echo: 'a\nb\n', reads: ['a\n', 'END', 'b\n'] },
 ];
 
 for (const c of cases) {
   test(c.name, async () => {
-    const { echo, reads } = await feed(c.typed);
+    const { echo, reads } = await feed(c.acts);
     assert.equal(echo, c.echo);
     assert.deepEqual(reads, c.reads);
   });
 }
 
-test('one key is taken alone, unechoed, without Enter', async () => {
-  const { echo, reads } = await feed(['k', 'x'], { oneKey: true });
-  assert.equal(echo, 'x');  // the key after it is typing again
-  assert.deepEqual(reads, ['k']);
-});
-
-test('a line typed ahead answers the wait for one key', async () => {
+test('at the final wait one key is taken alone, unechoed, and only one', async () => {
   let echo = '';
   const line = new LineInput((text) => (echo += text));
-  line.type('k');
-  line.type('\r');
+  line.takeOneKey();
+  assert.equal(line.wantsKey, true);
+  line.key('k');
+  assert.equal(line.wantsKey, false);
+  line.key('x');  // no longer waited for
+  assert.deepEqual(await readAll(line), ['k']);
+  assert.equal(echo, '');
+});
+
+test('a line entered ahead answers the wait for one key', async () => {
+  let echo = '';
+  const line = new LineInput((text) => (echo += text));
+  line.enter('k');
   line.takeOneKey();
   assert.equal(decoder.decode(await line.read(64)), 'k\n');
-  line.type('z');  // typing again after the key
-  assert.equal(echo, 'k\r\nz');
+  assert.equal(line.wantsKey, false);
+  assert.equal(echo, 'k\n');
+});
+
+test('a key of the keypad is a whole line, and the key at the final wait', async () => {
+  let echo = '';
+  const line = new LineInput((text) => (echo += text));
+  line.enter('H');
+  assert.equal(decoder.decode(await line.read(64)), 'H\n');
+  line.takeOneKey();
+  line.enter(';');
+  assert.equal(decoder.decode(await line.read(64)), ';');
+  assert.equal(echo, 'H\n');
+});
+
+test('a paste at the final wait gives its first character as the key, and the rest as lines', async () => {
+  let echo = '';
+  const line = new LineInput((text) => (echo += text));
+  line.takeOneKey();
+  line.paste('ká\nb\n');
+  assert.deepEqual(await readAll(line), ['ká\nb\n']);
+  assert.equal(echo, 'á\nb\n');
 });
 
 test('a read waits for the line and takes no more than it can hold', async () => {
   const line = new LineInput(() => {});
   const waiting = line.read(3);
-  line.type('abcde\r');
+  line.enter('abcde');
   assert.equal(decoder.decode(await waiting), 'abc');
   assert.equal(line.pending(), 3);
   assert.equal(decoder.decode(await line.read(3)), 'de\n');
   assert.equal(line.pending(), 0);
 });
 
-test('a key of the keypad is a whole line, and the key at the final wait', async () => {
-  let echo = '';
-  const line = new LineInput((text) => (echo += text));
-  line.tap('H');
-  assert.equal(decoder.decode(await line.read(64)), 'H\n');
-  line.takeOneKey();
-  line.tap(';');
-  assert.equal(decoder.decode(await line.read(64)), ';');
-  assert.equal(echo, 'H\r\n');
-});
-
-test('Backspace asks the terminal to erase, after the echo before it', async () => {
-  const shown = [];
-  const line = new LineInput((text) => shown.push(text), () => shown.push('ERASE'));
-  line.type('aあ\x7fb\r');
-  assert.deepEqual(shown, ['aあ', 'ERASE', 'b\r\n']);
-  assert.equal(decoder.decode(await line.read(64)), 'ab\n');
-});
-
 test('what is pasted beyond the unread limit waits, and is taken as the game reads', async () => {
   let echo = '';
   const line = new LineInput((text) => (echo += text));
   const lines = 10000;
-  line.type('x\r'.repeat(lines));
+  line.paste('x\n'.repeat(lines));
   assert.ok(line.pending() <= UNREAD_MAX + 2, `pending ${line.pending()}`);
   assert.ok(echo.length < 2 * UNREAD_MAX, 'echoed ahead of the game');
+  line.enter('y');  // typed while the paste waits: after it
   let read = '';
-  while (read.length < 2 * lines) read += decoder.decode(await line.read(4096));
-  assert.equal(read, 'x\n'.repeat(lines));
-  assert.equal(echo, 'x\r\n'.repeat(lines));
+  while (read.length < 2 * lines + 2) read += decoder.decode(await line.read(4096));
+  assert.equal(read, 'x\n'.repeat(lines) + 'y\n');
+  assert.equal(echo, 'x\n'.repeat(lines) + 'y\n');
   assert.equal(line.pending(), 0);
+});
+
+test('a paste costs the same per read however long it is', async () => {
+  const time = async (lines) => {
+    const line = new LineInput(() => {});
+    line.paste('x\n'.repeat(lines));
+    const begin = performance.now();
+    for (let i = 0; i < 40; ++i) await line.read(4096);
+    return performance.now() - begin;
+  };
+  await time(100000);  // warm up
+  const short = await time(100000);
+  const long = await time(1000000);
+  assert.ok(long < short * 5 + 20, `${short.toFixed(1)} ms against ${long.toFixed(1)} ms`);
 });
 
 test('the end of input counts nothing after it as readable', async () => {
   const line = new LineInput(() => {});
-  line.type('ab\x04\x04cd\r');  // the second Ctrl-D finds the line empty
+  line.enter('ab', '');
+  line.end();
+  line.enter('cd');
   assert.equal(line.pending(), 2);
   assert.equal(decoder.decode(await line.read(64)), 'ab');
   assert.equal((await line.read(64)).length, 0);

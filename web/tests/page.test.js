@@ -1,7 +1,7 @@
 // The game in a real browser, typed at as a player does, in every engine.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { ENDED, NOW, expectedScreen, lastLine, open, screen, settle, waitForScreen, waitInPage } from './browser.js';
+import { ENDED, NOW, expectedScreen, lastLine, open, paste, screen, settle, waitForScreen, waitInPage } from './browser.js';
 import { forEachEngine } from './engines.js';
 
 forEachEngine((use) => {
@@ -76,17 +76,31 @@ forEachEngine((use) => {
   const noKey = 'an input event with no key (insertText)';
   for (const [name, wide, send] of [['あ', 'あ', (page, text) => page.type(text)],
                                     ['an emoji', '🏀', (page, text) => page.ways[noKey](text)]]) {
-    test(`Backspace over ${name} takes both of its cells off the screen`, async () => {
+    test(`Backspace takes ${name} off the line whole`, async () => {
       const page = await open(use, { now: NOW });
       await send(page, wide);
       assert.equal(lastLine(await settle(page)), `Enter your guess: ${wide}`);
       await page.press('Backspace');
       await page.type('x');
       assert.equal(lastLine(await settle(page)), 'Enter your guess: x');
-      assert.equal(await page.script(() => window.term.buffer.active.cursorX), 'Enter your guess: x'.length);
+      assert.equal(await page.script(() => document.getElementById('line').value), 'x');
+      await page.press('Enter');
+      assert.ok((await settle(page)).includes("Sorry. X isn't in the word."));
       await page.close();
     });
   }
+
+  test('a paste of two lines is two guesses, and what follows the last line break waits in the field', async () => {
+    const page = await open(use, { now: NOW });
+    await paste(page, 'a\nb\nc');
+    const lines = await settle(page);
+    // Both lines are echoed as they are sent, as a terminal echoes a paste.
+    assert.match(lines.join('\n'), /Enter your guess: a\nb\n/);
+    assert.deepEqual(lines.filter((l) => /^(Sorry|That's right)/.test(l)), ["Sorry. A isn't in the word.", "Sorry. B isn't in the word."]);
+    assert.equal(lastLine(lines), 'Enter your guess: c');
+    assert.equal(await page.script(() => document.getElementById('line').value), 'c');
+    await page.close();
+  });
 
   test('Ctrl-D ends the game as the quit character and skips the wait', async () => {
     const page = await open(use, { now: NOW });
@@ -116,30 +130,87 @@ forEachEngine((use) => {
     await page.close();
   });
 
-  test('the page: its title, focus, width and what a screen reader hears', async () => {
+  test('the page: its title, description, focus, width and what a screen reader hears', async () => {
     const page = await open(use, { now: NOW });
     assert.equal(await page.script(() => document.title), 'ZARO BC Hangman');
-    assert.ok(await page.script(() => document.activeElement.classList.contains('xterm-helper-textarea')));
-    // The widest line of the dialogue: the box of a word found without a miss.
-    const widest = Math.max(...expectedScreen(NOW, 'hutcinso\n;\n').map((l) => [...l].length));
-    assert.equal(widest, 74);
-    assert.ok(await page.script((w) => window.term.cols >= w, widest));
-    // Screen readers hear the game through the one polite live region.
-    assert.equal(await page.script(() => document.querySelectorAll('[aria-live="polite"]').length), 1);
-    assert.equal(await page.script(() => document.querySelector('main').getAttribute('aria-label')), 'ZARO BC Hangman');
-    await waitInPage(page, () => document.getElementById('spoken').textContent.endsWith('Enter your guess:'));
-    await page.type('h');
+    assert.match(await page.script(() => document.querySelector('meta[name="description"]').content), /ZARO/);
+    assert.equal(await page.script(() => document.activeElement.id), 'line');
+    // The text field: named, and as a terminal's line is (no help, no correction).
+    const field = await page.script(() => {
+      const f = document.getElementById('line');
+      return Object.fromEntries(['aria-label', 'enterkeyhint', 'autocomplete', 'autocorrect', 'autocapitalize',
+                                 'spellcheck', 'maxlength'].map((a) => [a, f.getAttribute(a)]));
+    });
+    assert.deepEqual(field, { 'aria-label': 'Your answer', enterkeyhint: 'send', autocomplete: 'off', autocorrect: 'off',
+                              autocapitalize: 'off', spellcheck: 'false', maxlength: '4095' });
+    // The widest line of the dialogue, the box of a word found without a
+    // miss, stands on one line of a desktop's transcript.
+    const widest = expectedScreen(NOW, 'hutcinso\n;\n').reduce((a, l) => ([...l].length > [...a].length ? l : a), '');
+    assert.equal([...widest].length, 74);
+    await page.type('hutcinso');
     await page.press('Enter');
-    await waitInPage(page, () => document.getElementById('spoken').textContent.includes("That's right! H is in the word."));
+    await settle(page);
+    assert.equal(await page.script((w) => {
+      const walker = document.createTreeWalker(document.getElementById('transcript'), NodeFilter.SHOW_TEXT);
+      let node = walker.nextNode();
+      while (node && !node.data.includes(w)) node = walker.nextNode();
+      const range = document.createRange();
+      range.setStart(node, node.data.indexOf(w));
+      range.setEnd(node, node.data.indexOf(w) + w.length);
+      // The lines its boxes stand on (WebKit adds an empty box at a line's edge).
+      return new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top))).size;
+    }, widest), 1);
+    // Screen readers follow the one log, which holds the game's text.
+    assert.equal(await page.script(() => document.querySelectorAll('[role="log"], [aria-live]').length), 1);
+    assert.equal(await page.script(() => document.getElementById('transcript').getAttribute('aria-label')), 'ZARO BC Hangman');
     await page.close();
   });
 
-  test('the accessibility tree names the game and holds its prompt', { skip: use.engine.cannot.accessibilityTree }, async () => {
+  test('the transcript is text: it selects and copies as the lines it shows', async () => {
     const page = await open(use, { now: NOW });
-    // The live region is updated a moment after the terminal.
-    await waitInPage(page, () => document.getElementById('spoken').textContent.endsWith('Enter your guess:'));
+    await page.type('h');
+    await page.press('Enter');
+    await settle(page);
+    const { copied, text } = await page.script(() => {
+      const log = document.getElementById('transcript');
+      const range = document.createRange();
+      range.selectNodeContents(log);
+      getSelection().removeAllRanges();
+      getSelection().addRange(range);
+      let copied = null;
+      document.addEventListener('copy', (event) => {
+        copied = getSelection().toString();
+        event.clipboardData.setData('text/plain', copied);
+        event.preventDefault();
+      }, { once: true });
+      document.execCommand('copy');
+      return { copied: copied ?? getSelection().toString(), text: log.textContent };
+    });
+    const lines = (t) => t.split('\n').map((l) => l.trimEnd()).join('\n').trim();
+    assert.equal(lines(copied), lines(text));
+    assert.match(copied, /That's right! H is in the word\.\n\nH---H-----\nH\nYou have 5 incorrect guesses left\./);
+    await page.close();
+  });
+
+  test('in a 640×400 window (a desktop zoomed to 200%) nothing scrolls sideways', async () => {
+    const page = await open(use, { now: NOW });
+    await page.resize(640, 400);
+    await page.type('hutcinso');
+    await page.press('Enter');
+    await settle(page);
+    const m = await page.script(() => ({ width: innerWidth, scroll: document.documentElement.scrollWidth,
+                                         view: document.getElementById('terminal').scrollWidth,
+                                         viewBox: document.getElementById('terminal').clientWidth }));
+    assert.ok(m.width <= 640, `the window is ${m.width} px wide`);
+    assert.ok(m.scroll <= m.width && m.view <= m.viewBox, JSON.stringify(m));
+    await page.close();
+  });
+
+  test('the accessibility tree names the game and its field, and holds the prompt', { skip: use.engine.cannot.accessibilityTree }, async () => {
+    const page = await open(use, { now: NOW });
     const tree = await page.accessibilityTree('body');
-    assert.match(tree, /main "ZARO BC Hangman"/);
+    assert.match(tree, /log "ZARO BC Hangman"/);
+    assert.match(tree, /textbox "Your answer"/);
     assert.match(tree, /Enter your guess:/);
     await page.close();
   });

@@ -3,26 +3,23 @@
 // it) stays small throughout, and it answers the next guess at once.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { NOW, lastLine, open, screen } from './browser.js';
+import { NOW, lastLine, open, paste, screen } from './browser.js';
 import { forEachEngine } from './engines.js';
 
 const SECONDS = 20;
 const HEAP_MB = 150;
 
-// Pastes `unit` repeated `count` times and then `tail` (made in the page: megabytes need not
-// cross the driver's wire) and waits until the terminal has been given
-// nothing for a second, with the prompt last; samples the heap on the way.
+// Pastes `unit` repeated `count` times and then `tail` and waits until the
+// transcript has changed for the last time a second ago, with the prompt
+// last; samples the heap on the way.
 async function pasteAndSettle(page, [unit, count, tail]) {
   await page.script(() => {
     window.lastWrite = performance.now();
-    window.term.onWriteParsed(() => (window.lastWrite = performance.now()));
+    new MutationObserver(() => (window.lastWrite = performance.now()))
+      .observe(document.getElementById('transcript'), { childList: true, characterData: true, subtree: true });
   });
-  const begin = await page.script(({ unit, count, tail }) => {
-    const text = unit.repeat(count) + tail;
-    const now = performance.now();
-    window.term.paste(text);
-    return now;
-  }, { unit, count, tail });
+  const begin = await page.script(() => performance.now());
+  await paste(page, unit, count, tail);
   let peak = 0;
   for (;;) {
     if (page.heapBytes) peak = Math.max(peak, await page.heapBytes());
@@ -59,6 +56,8 @@ forEachEngine((use) => {
       const heap = peakMb === null ? `heap not read: ${use.engine.cannot.heap}` : `heap at most ${peakMb.toFixed(0)} MB`;
       console.log(`${use.engine.name}, ${name}: steady after ${seconds.toFixed(1)} s, ${heap}`);
       assert.ok(seconds < SECONDS, `${seconds} s`);
+      // The paste was taken: its x's after the first are repeated guesses.
+      assert.ok((await screen(page)).includes("You 've already guessed X"), 'the paste was not taken');
       if (peakMb !== null) assert.ok(peakMb < HEAP_MB, `${peakMb} MB`);
       assert.ok(await answersNextGuess(page), 'the paste still holds the game up');
       await page.close();

@@ -1,6 +1,6 @@
-// The page on a phone's touch screen: it fits, in portrait and landscape and
-// after turning, and a whole game can be played by tapping the keypad; in
-// every engine that can present a touch screen.
+// The page on a phone's touch screen: it fits, from 320 px wide, in portrait
+// and landscape and after turning, and a whole game can be played by tapping
+// the keypad; in every engine that can present a touch screen.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { ENDED, NOW, PHONE, expectedScreen, lastLine, open, screen, settle, waitForScreen } from './browser.js';
@@ -13,50 +13,49 @@ const keyButton = async (page, key) =>
   `#keypad button:nth-child(${1 + await page.script((k) => [...document.querySelectorAll('#keypad button')].findIndex((b) => b.textContent === k), key)})`;
 const tapKey = async (page, key) => page.click(await keyButton(page, key));
 
-// How the page sits on the screen: overflow, zoom, cells, and where the cursor is.
+// How the page sits on the screen: overflow, zoom, the text's size, and
+// whether the text field (the prompt's line) is in view and uncovered.
 function measure(page) {
   return page.script(() => {
-    const term = window.term;
-    const screen = document.querySelector('.xterm-screen').getBoundingClientRect();
-    const cell = { width: screen.width / term.cols, height: screen.height / term.rows };
-    const buffer = term.buffer.active;
-    const x = screen.left + (buffer.cursorX + 0.5) * cell.width;
-    const y = screen.top + (buffer.cursorY + 0.5) * cell.height;
-    const atCursor = document.elementFromPoint(x, y);
+    const field = document.getElementById('line').getBoundingClientRect();
+    const view = document.getElementById('terminal');
+    const box = view.getBoundingClientRect();
     const pad = document.getElementById('keypad').getBoundingClientRect();
-    const box = document.getElementById('terminal').getBoundingClientRect();
+    const x = field.left + 4;
+    const y = field.top + field.height / 2;
     return {
-      innerWidth, scrollWidth: document.documentElement.scrollWidth, cell,
-      cursorInView: x >= 0 && x < innerWidth && y >= 0 && y < innerHeight,
-      cursorUncovered: Boolean(atCursor?.closest('.xterm')),
-      scrolledToEnd: buffer.viewportY === buffer.baseY,
-      unusedHeight: box.bottom - screen.bottom,
+      innerWidth, scrollWidth: document.documentElement.scrollWidth,
+      viewScrollWidth: view.scrollWidth, viewWidth: view.clientWidth,
+      fontPx: parseFloat(getComputedStyle(view).fontSize),
+      fieldInView: x >= 0 && x < innerWidth && y >= 0 && y < innerHeight && y < box.bottom,
+      fieldUncovered: document.elementFromPoint(x, y)?.id === 'line',
+      scrolledToEnd: view.scrollTop + view.clientHeight >= view.scrollHeight - 2,
       keyHeight: document.querySelector('#keypad button').getBoundingClientRect().height,
-      padBeside: pad.left >= screen.right,
+      padBeside: pad.left >= box.right - 1,
+      padBelow: pad.top >= box.bottom - 1,
     };
   });
 }
 
 function assertFits(m, width, what) {
   assert.equal(m.innerWidth, width, `${what}: zoomed out`);
-  assert.ok(m.scrollWidth <= width, `${what}: ${m.scrollWidth} px wide`);
-  assert.ok(m.cell.width >= 7, `${what}: cells ${m.cell.width} px wide`);
-  assert.ok(m.cursorInView && m.cursorUncovered && m.scrolledToEnd, `${what}: the cursor is hidden`);
-  assert.ok(m.unusedHeight < 2 * m.cell.height + 8, `${what}: ${m.unusedHeight} px left unused`);
+  assert.ok(m.scrollWidth <= width && m.viewScrollWidth <= m.viewWidth, `${what}: scrolls sideways ${JSON.stringify(m)}`);
+  assert.ok(m.fontPx >= 12, `${what}: text ${m.fontPx} px`);
+  assert.ok(m.fieldInView && m.fieldUncovered && m.scrolledToEnd, `${what}: the prompt's line is hidden ${JSON.stringify(m)}`);
 }
 
 forEachEngine((use) => {
   const touch = { skip: use.engine.cannot.touch };
 
-  for (const [width, height] of [[360, 640], [390, 844], [412, 915], [915, 412]]) {
-    test(`at ${width}×${height} the terminal fits and the cursor stays in view`, touch, async () => {
+  for (const [width, height] of [[320, 568], [360, 640], [390, 844], [412, 915], [915, 412]]) {
+    test(`at ${width}×${height} the page fits, nothing scrolls sideways and the prompt stays in view`, touch, async () => {
       const page = await open(use, { now: NOW, phone: { width, height } });
       await tapKey(page, 'H');
       await settle(page);
       const m = await measure(page);
       assertFits(m, width, `${width}×${height}`);
-      if (width < height) assert.ok(m.keyHeight >= 40, `keys ${m.keyHeight} px tall`);
-      else assert.ok(m.padBeside, 'in landscape the keypad stands beside the terminal');
+      if (width < height) assert.ok(m.keyHeight >= 40 && m.padBelow, `keys ${m.keyHeight} px tall`);
+      else assert.ok(m.padBeside, 'in landscape the keypad stands beside the transcript');
       await page.close();
     });
   }
@@ -78,10 +77,12 @@ forEachEngine((use) => {
     const buttons = await page.script(() => [...document.querySelectorAll('#keypad button')].map((b) =>
       ({ name: b.textContent, labelled: b.hasAttribute('aria-label') || b.hasAttribute('aria-labelledby'), shown: b.offsetHeight > 0 })));
     assert.deepEqual(buttons, KEYS.map((name) => ({ name, labelled: false, shown: true })));
-    const typing = () => page.script(() => document.activeElement?.classList.contains('xterm-helper-textarea'));
+    const typing = () => page.script(() => document.activeElement?.id === 'line');
     assert.equal(await typing(), false, 'the soft keyboard would cover the game');
-    await page.click('.xterm-screen');
-    assert.equal(await typing(), true, 'a tap on the terminal lets the player type');
+    await page.click('#terminal');
+    assert.equal(await typing(), true, 'a tap on the transcript lets the player type');
+    await tapKey(page, 'H');
+    assert.equal(await typing(), true, 'a tap on the keypad keeps the keyboard open');
     await page.close();
   });
 

@@ -52,7 +52,7 @@ Promise.resolve().then(() => (%FN%)(arguments[0])).then((v) => done({ v }), (e) 
 
 const WAYS = {
   'a key action': (page, text) => page.type(text),
-  'Element Send Keys to the terminal': (page, text) => page.element('.xterm-helper-textarea', '/value', { text }),
+  'Element Send Keys to the text field': (page, text) => page.element('#line', '/value', { text }),
   // execCommand in the page: an input event with no key behind it.
   'an input event with no key (insertText)': (page, text) =>
     page.script((t) => document.execCommand('insertText', false, t), text),
