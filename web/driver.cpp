@@ -1,4 +1,4 @@
-// Runs the game in a web page: the page's terminal is its input and output.
+// Runs the game in a web page: the page is its input and output.
 // A read waits, without blocking the page, for the next line the player sends
 // (Asyncify suspends the game meanwhile); output goes to the page as it is
 // flushed.
@@ -12,8 +12,8 @@
 
 namespace {
 
-// The page keeps its side on the module: hangmanInput (lines typed and sent)
-// and hangmanOutput (bytes for the terminal). See main.js.
+// The page keeps its side on the module: hangmanInput (lines typed and sent),
+// hangmanOutput (bytes for the transcript) and hangmanSeed. See main.js.
 // clang-format off
 EM_ASYNC_JS(int, page_read, (char* buffer, int capacity), {
     const bytes = await Module.hangmanInput.read(capacity);
@@ -24,6 +24,9 @@ EM_ASYNC_JS(int, page_read, (char* buffer, int capacity), {
 EM_JS(int, page_pending, (), { return Module.hangmanInput.pending(); });
 
 EM_JS(void, page_take_one_key, (), { Module.hangmanInput.takeOneKey(); });
+
+// The page chooses each game's seed, so that it can play a kept run again.
+EM_JS(unsigned, page_seed, (), { return Module.hangmanSeed() >>> 0; });
 
 EM_JS(void, page_write, (const char* bytes, int length), {
     Module.hangmanOutput(HEAPU8.slice(bytes, bytes + length));
@@ -45,7 +48,7 @@ class PageInput : public std::streambuf {
     char buffer_[4096];
 };
 
-// Bytes for the page's terminal, handed over when the game flushes.
+// Bytes for the page's transcript, handed over when the game flushes.
 class PageOutput : public std::streambuf {
   public:
     PageOutput() { setp(buffer_, buffer_ + sizeof buffer_); }
@@ -77,6 +80,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void play_run() {
     std::ostream out(&output);
     hangman::Console con{in, out};
     hangman::Settings settings;
+    settings.seed = [] { return page_seed(); };
     settings.pause.person_there = [] { return true; };  // a page is always in front of someone
     settings.pause.take_key = [](hangman::Console& c) {
         page_take_one_key();

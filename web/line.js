@@ -100,10 +100,24 @@ export class LineInput {
   #oneKey = false;
   #echoed = '';             // echo not yet written
   #sending = '';            // text sent in this pump, queued as one chunk when it ends
+  #replay = null;           // the lines of a kept run, played again first
+  #recorded;
+  #idle;
 
-  // `echo` writes the text of each line sent into the transcript.
-  constructor(echo) {
+  // `echo` writes the text of each line sent into the transcript; `sent`
+  // is told the text of every line sent (keys and the end of input are
+  // not: they end the run); `idle` is called whenever the game has read
+  // everything and waits for the player.
+  constructor(echo, { sent = () => {}, idle = () => {} } = {}) {
     this.#echo = echo;
+    this.#recorded = sent;
+    this.#idle = idle;
+  }
+
+  // Lines sent in an earlier life of this run, given to the game before
+  // anything else, each echoed as the game takes it, as it was when typed.
+  replay(text) {
+    if (text) this.#replay = { lines: new Pasted(text), ended: text.endsWith('\n') };
   }
 
   // Whether the game waits for one key (the final wait).
@@ -159,7 +173,14 @@ export class LineInput {
   // Up to `capacity` bytes of what was sent, waiting until there is some; no
   // bytes at all for the end of input.
   async read(capacity) {
-    while (this.#sent.length === 0) await new Promise((resolve) => (this.#wake = resolve));
+    while (this.#sent.length === 0) {
+      if (this.#replay) {
+        this.#replayLine();
+        continue;
+      }
+      this.#idle();
+      await new Promise((resolve) => (this.#wake = resolve));
+    }
     this.#oneKey = false;  // a key typed ahead answers a wait for one key
     if (this.#sent.peek() === END_OF_INPUT) {
       this.#sent.shift();
@@ -216,9 +237,20 @@ export class LineInput {
     return item.line ? String.fromCodePoint(item.line.codePointAt(0)) : item.end;
   }
 
+  #replayLine() {
+    const { lines, ended } = this.#replay;
+    const line = lines.line();
+    if (lines.done) this.#replay = null;
+    this.#sendLine(line, lines.done && !ended ? '' : '\n');
+    this.#flushSent();
+    this.#echo(this.#echoed);
+    this.#echoed = '';
+  }
+
   #sendLine(text, end) {
     this.#send(text + end);
     this.#echoed += text + end;
+    this.#recorded(text + end);
   }
 
   #send(text) {

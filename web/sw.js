@@ -1,8 +1,11 @@
-// The page's service worker: keeps every file of the site so that, after one
-// visit, the game loads and plays with no network. Online the network comes
-// first, so a visit after an update gets the new files at once; each version
-// of the site keeps its files under a cache name of its own, and a new
-// version deletes the old caches. The build fills in FILES and VERSION.
+// The page's service worker: keeps every file of the site, so that after one
+// visit the page starts from what it keeps at once, whatever the network
+// does (none, or one that never answers), and plays with no network at all.
+// The browser looks for a new version of this worker at every start; a new
+// version keeps its own files under a cache name of its own, takes over, and
+// deletes the old caches, so the page that starts next uses it. A running
+// page has loaded all it needs, so no run is changed halfway. The build
+// fills in FILES and VERSION.
 
 const FILES = [/* files */];
 const VERSION = '/* version */';
@@ -24,10 +27,9 @@ self.addEventListener('activate', (event) => {
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith(
-    fetch(request).catch(async () => {
-      // Only this version's cache: opening it by name would make it anew once deleted.
-      const kept = await caches.match(request, { cacheName: CACHE, ignoreSearch: request.mode === 'navigate' });
-      return kept ?? Response.error();
-    }));
+  event.respondWith((async () => {
+    // Only this version's cache: opening it by name would make it anew once deleted.
+    const kept = await caches.match(request, { cacheName: CACHE, ignoreSearch: request.mode === 'navigate' });
+    return kept ?? fetch(request);
+  })());
 });

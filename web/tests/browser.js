@@ -24,23 +24,46 @@ const types = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// The page with its clock stopped at `now`, by a script that runs before the
-// page's own: WebDriver cannot inject one, so every engine gets it this way.
-function frozenClock(body, now) {
-  return Buffer.from(body.toString('utf8').replace('<head>', `<head>\n<script>Date.now = () => ${Number(now)};</script>`));
+// What the tests change in a page, given on its address (?now=...&refuse),
+// in a script file of the site's own origin that runs before the page's
+// scripts (WebDriver cannot inject one, and the page's policy allows no
+// inline script): the clock stopped at `now`, storage that refuses every
+// write, and a record of every policy violation (window.violations) and
+// uncaught error (window.errors).
+function hooks(params) {
+  const lines = ['window.violations = [];', 'window.errors = [];',
+                 "document.addEventListener('securitypolicyviolation', (e) => window.violations.push(`${e.violatedDirective} ${e.blockedURI}`));",
+                 "addEventListener('error', (e) => window.errors.push(String(e.message)));",
+                 "addEventListener('unhandledrejection', (e) => window.errors.push(String(e.reason)));"];
+  if (params.has('now')) lines.push(`Date.now = () => ${Number(params.get('now'))};`);
+  if (params.has('refuse')) lines.push("Storage.prototype.setItem = () => { throw new DOMException('refused', 'QuotaExceededError'); };");
+  return lines.join('\n') + '\n';
 }
 
+const withHooks = (body, search) =>
+  Buffer.from(body.toString('utf8').replace('<title>', `<script src="test-hooks.js${search}"></script>\n<title>`));
+
 // Serves the site as any static web host would; `serveFrom` puts another
-// build of it in place, as an update of the host does.
-export async function serve(root = site) {
+// build of it in place, as an update of the host does; `stall(ms)` answers
+// every request that late, or never (Infinity), as a bad network does. With
+// `hooks`, every copy of the page has the hooks, the service worker's too.
+export async function serve(root = site, { hooks: always = false } = {}) {
   let from = root;
+  let stall = 0;
   const server = http.createServer(async (request, response) => {
+    if (stall === Infinity) return;  // the connection stays open, unanswered
+    if (stall) await new Promise((resolve) => setTimeout(resolve, stall));
     const url = new URL(request.url, 'http://host');
+    if (url.pathname === '/test-hooks.js') {
+      response.writeHead(200, { 'Content-Type': 'text/javascript' });
+      response.end(hooks(url.searchParams));
+      return;
+    }
     const name = url.pathname.replace(/\/$/, '/index.html');
     const file = path.join(from, path.normalize(name));
     try {
       let body = await readFile(file);
-      if (name === '/index.html' && url.searchParams.has('now')) body = frozenClock(body, url.searchParams.get('now'));
+      if (name === '/index.html' && (url.search || always)) body = withHooks(body, url.search);
       response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
       response.end(body);
     } catch {
@@ -52,6 +75,7 @@ export async function serve(root = site) {
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     serveFrom: (other) => (from = other),
+    stall: (ms) => (stall = ms),
     // Down for good: every connection is refused from now on.
     close: () => {
       server.close();
@@ -64,12 +88,19 @@ export const firstPrompt = (lines) => lines.some((l) => l.startsWith('Enter your
 // The phone the page is tried on first.
 export const PHONE = { width: 390, height: 844 };
 
+// The page's address on `server` with the test's changes (see hooks).
+export const address = (server, { now, refuse } = {}) => {
+  const params = new URLSearchParams();
+  if (now !== undefined) params.set('now', now);
+  if (refuse) params.set('refuse', '');
+  return `${server.url}${params.size ? `?${params}` : ''}`;
+};
+
 // Opens the page in a fresh browser context of `use` (see engines.js), with
 // the clock frozen at `now` (milliseconds) when given, on a phone's screen
 // ({ width, height }) when asked, and waits for the first prompt.
-export async function open(use, { now, phone, keep } = {}) {
-  const url = now === undefined ? use.server.url : `${use.server.url}?now=${now}`;
-  const page = await use.browser.open(url, { phone, keep });
+export async function open(use, { now, phone, keep, refuse } = {}) {
+  const page = await use.browser.open(address(use.server, { now, refuse }), { phone, keep });
   await waitForScreen(page, firstPrompt);
   return page;
 }

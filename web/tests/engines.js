@@ -2,11 +2,12 @@
 // tests drive them through, so that each test is written once:
 //
 //   engine.start() -> browser        one browser (or driver) for a test file
-//     browser.open(url, { phone, keep }) -> page
+//     browser.open(url, { phone, keep, profile }) -> page
 //                                    a fresh context (no cache, no service
 //                                    worker); `phone` { width, height } shows
 //                                    it as a touch screen, `keep` gives it a
-//                                    profile of its own on disk
+//                                    profile of its own on disk, `profile`
+//                                    starts a browser on that directory
 //     browser.close()
 //   page.script(fn, arg)             runs fn(arg) in the page, awaits it;
 //                                    the screen is read through it (browser.js)
@@ -14,6 +15,7 @@
 //   page.press(key)                  'Enter', 'Backspace', 'Control+d'
 //   page.click(selector)             a click, or a tap on a touch screen
 //   page.resize(width, height), page.reload(), page.close()
+//   page.tab(url) -> page              another tab of the same browser
 //   page.ways                        { name: send(text) }: every way the
 //                                    engine's automation delivers text
 //   page.heapBytes, page.installabilityErrors, page.accessibilityTree
@@ -21,7 +23,7 @@
 //
 // `engine.ways` names the page's ways before any page is open, for the
 // tests' names. `engine.cannot` says why an engine cannot do something a test needs (touch,
-// heap, installability, accessibilityTree): that test is skipped there.
+// heap, installability, accessibilityTree, profile): that test is skipped there.
 // ENGINES=chromium,firefox npm test runs only those; all run by default.
 import { existsSync } from 'node:fs';
 import path from 'node:path';
@@ -74,7 +76,7 @@ export function forEachEngine(tests) {
     describe(engine.name, { skip: missing(engine) }, () => {
       const use = { engine };
       before(async () => {
-        use.server = await serve();
+        use.server = await serve(undefined, { hooks: true });
         use.browser = tracked(await engine.start());
       });
       afterEach(() => use.browser.closeLeft());

@@ -66,6 +66,12 @@ async function wrap(context, page, phone, done) {
     },
     installabilityErrors: async () => (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors,
     accessibilityTree: (selector) => page.locator(selector).ariaSnapshot(),
+    // Another tab of the same browser (its storage and locks shared).
+    tab: async (url) => {
+      const other = await context.newPage();
+      await other.goto(url);
+      return wrap(context, other, phone, () => other.close());
+    },
     close: done,
   };
 }
@@ -78,17 +84,18 @@ export default {
   async start() {
     const browser = await launch();
     return {
-      async open(url, { phone, keep } = {}) {
-        if (keep) {
-          // A profile of its own on disk, as a player's is: it keeps service
-          // workers, and only such a profile can install the page.
-          const profile = await mkdtemp(path.join(tmpdir(), 'zaro-hangman-profile-'));
-          const context = await chromium.launchPersistentContext(profile, CHROMIUM);
+      async open(url, { phone, keep, profile } = {}) {
+        if (keep || profile) {
+          // A profile on disk, as a player's is: it keeps service workers,
+          // only such a profile can install the page, and a browser started
+          // again on it (`profile`, which the test removes) finds what it kept.
+          const dir = profile ?? await mkdtemp(path.join(tmpdir(), 'zaro-hangman-profile-'));
+          const context = await chromium.launchPersistentContext(dir, CHROMIUM);
           const page = context.pages()[0] ?? await context.newPage();
           await page.goto(url);
           return wrap(context, page, false, async () => {
             await context.close();
-            await rm(profile, { recursive: true, force: true });
+            if (!profile) await rm(dir, { recursive: true, force: true });
           });
         }
         const context = await browser.newContext(phone ? phoneContext(phone) : {});

@@ -12,7 +12,7 @@ const WAYS = {
   'an input event with no key (insertText)': (page, text) => page.keyboard.sendCharacter(text),
 };
 
-function wrap(context, page, phone) {
+function wrap(context, page, phone, done = () => context.close()) {
   return {
     script: (fn, arg) => page.evaluate(fn, arg),
     type: (text) => page.keyboard.type(text),
@@ -31,7 +31,13 @@ function wrap(context, page, phone) {
     resize: (width, height) => page.setViewport({ width, height, hasTouch: phone }),
     reload: () => page.reload(),
     ways: Object.fromEntries(Object.entries(WAYS).map(([name, send]) => [name, (text) => send(page, text)])),
-    close: () => context.close(),
+    // Another tab of the same browser (its storage and locks shared).
+    tab: async (url) => {
+      const other = await context.newPage();
+      await other.goto(url);
+      return wrap(context, other, phone, () => other.close());
+    },
+    close: done,
   };
 }
 
@@ -48,7 +54,14 @@ export default {
     const browsers = {};
     const browser = (phone) => (browsers[phone] ??= puppeteer.launch({ ...FIREFOX, extraPrefsFirefox: phone ? COARSE : {} }));
     return {
-      async open(url, { phone } = {}) {
+      async open(url, { phone, profile } = {}) {
+        if (profile) {
+          // A browser of its own on a profile on disk, which the test removes.
+          const own = await puppeteer.launch({ ...FIREFOX, userDataDir: profile });
+          const page = await own.newPage();
+          await page.goto(url);
+          return wrap(own.defaultBrowserContext(), page, false, () => own.close());
+        }
         const context = await (await browser(Boolean(phone))).createBrowserContext();
         const page = await context.newPage();
         if (phone) await page.setViewport({ ...phone, hasTouch: true });

@@ -58,8 +58,16 @@ const WAYS = {
     page.script((t) => document.execCommand('insertText', false, t), text),
 };
 
-function session(base, id) {
-  const call = (method, path, body) => command(base, method, `/session/${id}${path}`, body);
+// A page: one window of the session `id`; `at` holds the window the driver
+// is switched to, shared by the session's pages.
+function session(base, id, window = null, at = { window }) {
+  const call = async (method, path, body) => {
+    if (window && at.window !== window) {
+      await command(base, 'POST', `/session/${id}/window`, { handle: window });
+      at.window = window;
+    }
+    return command(base, method, `/session/${id}${path}`, body);
+  };
   const script = async (fn, arg) => {
     const { v, e } = await call('POST', '/execute/async', { script: SCRIPT.replace('%FN%', () => String(fn)), args: [arg ?? null] });
     if (e !== undefined) throw new Error(`in the page: ${e}`);
@@ -77,6 +85,20 @@ function session(base, id) {
     click: (selector) => page.element(selector, '/click', {}),
     resize: (width, height) => call('POST', '/window/rect', { width, height }),
     reload: () => call('POST', '/refresh', {}),
+    // Another tab of the same browser (its storage and locks shared).
+    tab: async (url) => {
+      if (!window) {
+        window = await command(base, 'GET', `/session/${id}/window`);
+        at.window = window;
+      }
+      const { handle } = await call('POST', '/window/new', { type: 'tab' });
+      const other = session(base, id, handle, at);
+      await other.goto(url);
+      other.close = () => other.closeWindow();
+      return other;
+    },
+    goto: (url) => call('POST', '/url', { url }),
+    closeWindow: () => call('DELETE', '/window'),
     close: () => call('DELETE', ''),
   };
   page.ways = Object.fromEntries(Object.entries(WAYS).map(([name, send]) => [name, (text) => send(page, text)]));
@@ -92,6 +114,7 @@ export default {
     accessibilityTree: 'WebDriver does not show the accessibility tree',
     heap: 'WebDriver does not read the heap',
     installability: 'only Chromium tells whether a page can be installed',
+    profile: 'WebDriver starts every WebKitGTK session on a fresh profile',
   },
   async start() {
     const port = await freePort();
