@@ -204,7 +204,8 @@ export class LineInput {
 
   // Sends what came while the game is not too far behind, echoing it in one write.
   #pump() {
-    while (this.#incoming.length > 0 && this.#unread + this.#sending.length < UNREAD_MAX) {
+    // What comes while a kept run plays again waits for it to end.
+    while (!this.#replay && this.#incoming.length > 0 && this.#unread + this.#sending.length < UNREAD_MAX) {
       const item = this.#incoming.peek();
       if (item === END_OF_INPUT) {
         this.#incoming.shift();
@@ -242,9 +243,7 @@ export class LineInput {
     const line = lines.line();
     if (lines.done) this.#replay = null;
     this.#sendLine(line, lines.done && !ended ? '' : '\n');
-    this.#flushSent();
-    this.#echo(this.#echoed);
-    this.#echoed = '';
+    this.#pump();
   }
 
   #sendLine(text, end) {

@@ -165,6 +165,12 @@ export function expectedScreen(now, typed) {
   return text.split('\n').map((line) => line.trimEnd());
 }
 
+// The lines that find every word of the game on the clock `now` without a
+// miss, one line a word, and then leave.
+export function perfectInput(now) {
+  return execFileSync('node', [path.join(build, 'web-perfect-input.js'), String(Math.floor(now / 1000))], { encoding: 'utf8' });
+}
+
 // Waits until `check`, run in the page, comes true; a check may return a promise.
 export async function waitInPage(page, check, arg, seconds = 10) {
   const end = Date.now() + seconds * 1000;

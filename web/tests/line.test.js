@@ -144,3 +144,29 @@ test('the end of input counts nothing after it as readable', async () => {
   assert.equal(line.pending(), 3);
   assert.equal(decoder.decode(await line.read(64)), 'cd\n');
 });
+
+test('a kept run\'s lines go to the game first, each echoed as it is taken, and are recorded again', async () => {
+  let echo = '';
+  const sent = [];
+  let idle = 0;
+  const line = new LineInput((text) => (echo += text), { sent: (text) => sent.push(text), idle: () => ++idle });
+  line.replay('hu\nx\n');
+  line.enter('t');  // typed while the kept lines play: after them
+  assert.equal(echo, '');
+  assert.equal(decoder.decode(await line.read(64)), 'hu\n');
+  assert.equal(echo, 'hu\n');
+  assert.equal(decoder.decode(await line.read(64)), 'x\nt\n');
+  assert.equal(echo, 'hu\nx\nt\n');
+  assert.deepEqual(sent, ['hu\n', 'x\n', 't\n']);
+  assert.equal(idle, 0, 'waited while kept lines were left');
+  const waiting = line.read(64);
+  assert.equal(idle, 1);
+  line.enter('y');
+  assert.equal(decoder.decode(await waiting), 'y\n');
+});
+
+test('a kept run that ended in Ctrl-D after characters gives them without a line break', async () => {
+  const line = new LineInput(() => {});
+  line.replay('a\nbc');
+  assert.deepEqual(await readAll(line), ['a\n', 'bc']);
+});

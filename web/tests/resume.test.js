@@ -7,7 +7,7 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
-import { ENDED, NOW, address, firstPrompt, lastLine, open, screen, settle, waitForScreen, waitInPage } from './browser.js';
+import { ENDED, NOW, address, expectedScreen, firstPrompt, lastLine, open, perfectInput, screen, settle, waitForScreen, waitInPage } from './browser.js';
 import { forEachEngine } from './engines.js';
 
 const KEY = 'zaro-hangman-run';
@@ -42,6 +42,38 @@ forEachEngine((use) => {
     await page.reload();
     assert.deepEqual(await waitForScreen(page, (l) => l.length === next.length), next);
     assert.deepEqual(await problems(page), { violations: [], errors: [] });
+    await page.close();
+  });
+
+  // A kept run put in storage as the page would have kept it, then a reload.
+  async function resumeFrom(page, sent) {
+    await page.script(([key, seed, sent]) => import('./build.js').then(({ BUILD }) =>
+      localStorage.setItem(key, JSON.stringify({ build: BUILD, seeds: [seed], sent }))), [KEY, Math.floor(NOW / 1000), sent]);
+    const begin = Date.now();
+    await page.reload();
+    return begin;
+  }
+
+  test('60 answers over several words resume within 3 s; a whole perfect game is timed', async () => {
+    const perfect = perfectInput(NOW).split('\n').slice(0, -2);  // every word; not the "2" that leaves
+    const sixty = perfect.join('').slice(0, 60).split('').map((c) => `${c}\n`).join('');
+    const page = await open(use, { now: NOW });
+    // The screen up to the prompt after the last answer (the transcript
+    // tool goes on to the end of its input).
+    const all = expectedScreen(NOW, sixty);
+    const expected = all.slice(0, all.findLastIndex((l) => l.startsWith('Enter your guess:')) + 1);
+    const begin = await resumeFrom(page, sixty);
+    const shown = await waitForScreen(page, (l) => l.length === expected.length && lastLine(l) === 'Enter your guess:', 10);
+    const seconds = (Date.now() - begin) / 1000;
+    console.log(`${use.engine.name}: 60 answers resumed in ${seconds.toFixed(2)} s`);
+    assert.deepEqual(shown, expected);
+    assert.ok(seconds < 3, `${seconds} s`);
+
+    const whole = perfect.map((line) => `${line}\n`).join('');
+    const start = await resumeFrom(page, whole);
+    const lines = await waitForScreen(page, (l) => lastLine(l) === 'Press 2 and hit enter to quit', 60);
+    console.log(`${use.engine.name}: a perfect game of 189 words resumed in ${((Date.now() - start) / 1000).toFixed(2)} s`);
+    assert.ok(lines.includes('Congratulations! You found all the players in the database.'));
     await page.close();
   });
 
