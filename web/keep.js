@@ -4,7 +4,7 @@
 // game plays the same run again. A run belongs to the build of the game that
 // made it; an ended run is not kept.
 
-const KEY = 'zaro-hangman-run';
+export const KEY = 'zaro-hangman-run';
 
 // What storage holds for a run, if it is one this build can play again:
 // { seeds: [numbers], sent: text }, or why not.
@@ -35,7 +35,7 @@ export class KeptRun {
   #build;
   #refused;
   #seeds = [];
-  #sent = [];
+  #sent = '';
   #dirty = false;
   #failed = false;
   #stopped = false;
@@ -52,7 +52,7 @@ export class KeptRun {
   }
 
   sent(text) {
-    this.#sent.push(text);
+    this.#sent += text;
     this.#dirty = true;
   }
 
@@ -60,8 +60,7 @@ export class KeptRun {
   save() {
     if (!this.#dirty || this.#failed || this.#stopped) return;
     this.#dirty = false;
-    this.#sent = [this.#sent.join('')];
-    this.#write(() => this.#storage.setItem(KEY, JSON.stringify({ build: this.#build, seeds: this.#seeds, sent: this.#sent[0] })));
+    this.#write(() => this.#storage.setItem(KEY, JSON.stringify({ build: this.#build, seeds: this.#seeds, sent: this.#sent })));
   }
 
   // The run has ended: the next start is a new run.

@@ -91,11 +91,12 @@ function storage() {
 const game = await loading;
 
 async function run() {
-  const saved = loadRun(storage(), BUILD);
+  const store = storage();
+  const saved = loadRun(store, BUILD);
   if (saved.otherBuild) transcript.write(OTHER_VERSION);
   if (saved.unreadable) note(UNREADABLE);
   seeds = saved.seeds ?? [];
-  kept = new KeptRun(storage(), BUILD, () => note(NOT_KEPT));
+  kept = new KeptRun(store, BUILD, () => note(NOT_KEPT));
   input = new LineInput((text) => transcript.write(text), { sent: (text) => kept.sent(text), idle: () => kept.save() });
   input.replay(saved.sent);
   ended = false;

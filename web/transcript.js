@@ -9,9 +9,9 @@
 // big paste) is made to wait after every HIGH_WATERMARK characters until the
 // page has had a turn to show them and to answer the player.
 
-export const HIGH_WATERMARK = 128 * 1024;
-export const BLOCK_LINES = 250;
-export const SCROLLBACK_BLOCKS = 100;  // 25,000 lines: a whole game of 189 words fits
+const HIGH_WATERMARK = 128 * 1024;
+const BLOCK_LINES = 250;
+const SCROLLBACK_BLOCKS = 100;  // 25,000 lines: a whole game of 189 words fits
 
 export class Transcript {
   #log;

@@ -9,8 +9,8 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { ENDED, NOW, address, expectedScreen, firstPrompt, lastLine, open, perfectInput, screen, settle, waitForScreen, waitInPage } from './browser.js';
 import { forEachEngine } from './engines.js';
+import { KEY } from '../keep.js';
 
-const KEY = 'zaro-hangman-run';
 
 async function enter(page, line) {
   await page.type(line);
