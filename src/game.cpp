@@ -8,17 +8,28 @@
 namespace hangman {
 namespace {
 
+// Each game draws its order afresh from the list the last game left.
+void shuffle_for_game(PlayerList& players, unsigned seed, Generator generator) {
+    if (generator == Generator::own) {
+        SampleRand draw{seed};
+        shuffle_players(players, draw);
+    } else {
+        std::srand(seed);
+        shuffle_players(players);
+    }
+}
+
 // Walks the freshly shuffled list until it runs out, the user hangs or quits.
-void play_game(Console& con, PlayerList& players, unsigned seed, std::string& last) {
+Score play_game(Console& con, PlayerList& players, const Settings& settings, std::string& last) {
     Score score;
-    std::srand(seed);
-    shuffle_players(players);
+    shuffle_for_game(players, settings.seed(), settings.generator);
     for (std::size_t taken = 0; taken < players.size() && last != quit_char;) {
         const std::string word = players[taken++];
         if (guess_word(con, word, taken, score, last) == Outcome::hanged) break;
     }
     if (static_cast<std::size_t>(score.found) == players.size()) print_win(con.out);
     print_final_score(con.out, score);
+    return score;
 }
 
 }  // namespace
@@ -32,8 +43,10 @@ void play(Console& con, const Settings& settings) {
     print_counts(con.out, players.size());
     std::string last;  // the last guess read, kept across words and games
     Choice choice = Choice::play_again;
-    while (last != quit_char && choice == Choice::play_again) {
-        play_game(con, players, settings.seed(), last);
+    for (int game = 1; last != quit_char && choice == Choice::play_again; ++game) {
+        settings.game_started(game);
+        const Score score = play_game(con, players, settings, last);
+        settings.game_ended({game, score});
         if (last != quit_char) choice = ask_again(con);
     }
     print_end(con.out);

@@ -1,6 +1,7 @@
 // The game's core: everything the dialogue needs, on any pair of streams.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -38,6 +39,25 @@ struct Score {
 // The calendar time in seconds, the seed of a game unless told otherwise.
 unsigned clock_seed();
 
+// Where a game's shuffle draws its numbers: the C library's rand (a game
+// seeded from the clock), or the game's own, which gives a seed the same
+// order on every platform (a named game: a seed, the day's game).
+enum class Generator { platform, own };
+
+// The game's own generator: the example rand of the C standard, 0 to 32767.
+struct SampleRand {
+    std::uint32_t next;  // the seed, to begin with
+    int operator()();
+};
+
+inline constexpr std::uint64_t max_seed = 4294967295U;
+
+// How a game ended, for the platform: the page offers it to share.
+struct GameEnd {
+    int game;     // 1 for the run's first game, 2 after one play again, ...
+    Score score;  // as the final score line gives it
+};
+
 // How a platform takes the one key at the very end of a run.
 struct KeyWait {
     std::function<bool()> person_there = [] { return false; };  // someone who can press a key
@@ -47,11 +67,24 @@ struct KeyWait {
 // What the run needs from the world outside the two streams.
 struct Settings {
     std::function<unsigned()> seed = clock_seed;  // asked again for every game
-    KeyWait pause;                                // the wait at the very end
+    Generator generator = Generator::platform;
+    KeyWait pause;  // the wait at the very end
+    std::function<void(int game)> game_started = [](int) {};
+    std::function<void(const GameEnd&)> game_ended = [](const GameEnd&) {};  // its score line is written
 };
 
 // What the command line asks of the program.
 enum class Request { play, answered, misuse };
+
+// Which game the run plays: seeded from the clock, or named by the player.
+enum class Named { none, seed, daily };
+
+// The command line, understood.
+struct Command {
+    Request request = Request::play;
+    Named named = Named::none;
+    unsigned seed = 0;  // with Named::seed
+};
 
 // Where the answers to the command line go, and its complaints.
 struct Replies {
@@ -84,6 +117,13 @@ void print_end(std::ostream& out);
 
 // shuffle.cpp
 void shuffle_players(PlayerList& players);
+void shuffle_players(PlayerList& players, SampleRand& draw);
+
+// seed.cpp
+void seed_every_game(Settings& settings, unsigned seed);
+std::optional<unsigned> parse_seed(const std::string& text);
+unsigned date_seed(int year, int month, int day);
+unsigned today_seed();
 
 // word.cpp
 Outcome guess_word(Console& con, const std::string& word, std::size_t number, Score& score,
@@ -96,7 +136,7 @@ Choice ask_again(Console& con);
 void final_wait(Console& con, const KeyWait& wait);
 
 // options.cpp
-Request answer_arguments(const std::vector<std::string>& args, const Replies& to,
+Command answer_arguments(const std::vector<std::string>& args, const Replies& to,
                          OptionStyle style);
 
 // game.cpp

@@ -23,13 +23,16 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);  // a closed pipe shows as a failed write instead
 #endif
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const hangman::Request request =
+    const hangman::Command command =
         hangman::answer_arguments(args, {std::cout, std::cerr}, option_style);
-    if (request == hangman::Request::misuse) return misuse_status;
+    if (command.request == hangman::Request::misuse) return misuse_status;
 
     hangman::Console con{std::cin, std::cout};
-    if (request == hangman::Request::play) {
+    if (command.request == hangman::Request::play) {
         hangman::Settings settings;
+        if (command.named == hangman::Named::seed) hangman::seed_every_game(settings, command.seed);
+        if (command.named == hangman::Named::daily)
+            hangman::seed_every_game(settings, hangman::today_seed());
         settings.pause = terminal::key_wait();
         hangman::play(con, settings);
     }

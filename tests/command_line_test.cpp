@@ -14,10 +14,16 @@
 
 namespace {
 
-constexpr char usage_line[] = "Usage: zaro-hangman [--help | --version]\n";
+constexpr char usage_line[] = "Usage: zaro-hangman [--seed=N | --daily]\n";
 constexpr char welcome[] = "Welcome to ZARO BC Hangman.";
 constexpr char title_top[] = "|=======================|\n";
 const std::string version_line = std::string("zaro-hangman ") + HANGMAN_VERSION + "\n";
+
+std::string bad_seed(const std::string& value) {
+    return "zaro-hangman: invalid seed '" + value +
+           "': a seed is a number from 0 to 4294967295\nTry 'zaro-hangman --help' for more "
+           "information.\n";
+}
 
 std::string refusal(const std::string& complaint) {
     return "zaro-hangman: " + complaint + "\nTry 'zaro-hangman --help' for more information.\n";
@@ -65,12 +71,40 @@ INSTANTIATE_TEST_SUITE_P(
         Arguments{"refused_before_help", {"x", "--help"}, 2, "", refusal("extra operand 'x'")},
         Arguments{
             "double_dash_ends_options", {"--", "--help"}, 2, "", refusal("extra operand '--help'")},
-        Arguments{"double_dash_alone_plays", {"--"}, 0, title_top, ""}),
+        Arguments{"double_dash_alone_plays", {"--"}, 0, title_top, ""},
+        Arguments{"seed_plays", {"--seed=42"}, 0, title_top, ""},
+        Arguments{"seed_as_next_argument_plays", {"--seed", "4294967295"}, 0, title_top, ""},
+        Arguments{"daily_plays", {"--daily"}, 0, title_top, ""},
+        Arguments{"seed_then_help_helps", {"--seed", "0", "--help"}, 0, usage_line, ""},
+        Arguments{"seed_without_value", {"--seed"}, 2, "",
+                  refusal("option '--seed' requires an argument")},
+        Arguments{"seed_empty", {"--seed="}, 2, "", bad_seed("")},
+        Arguments{"seed_letters", {"--seed=abc"}, 2, "", bad_seed("abc")},
+        Arguments{"seed_negative", {"--seed=-1"}, 2, "", bad_seed("-1")},
+        Arguments{"seed_plus_sign", {"--seed=+5"}, 2, "", bad_seed("+5")},
+        Arguments{"seed_too_big", {"--seed=4294967296"}, 2, "", bad_seed("4294967296")},
+        Arguments{"seed_trailing_letter", {"--seed=1x"}, 2, "", bad_seed("1x")},
+        Arguments{"seed_with_blanks", {"--seed", " 5"}, 2, "", bad_seed(" 5")},
+        Arguments{"seed_next_is_an_option", {"--seed", "--help"}, 2, "", bad_seed("--help")},
+        Arguments{"seed_twice", {"--seed=1", "--seed=1"}, 2, "",
+                  refusal("option '--seed' given more than once")},
+        Arguments{"daily_twice", {"--daily", "--daily"}, 2, "",
+                  refusal("option '--daily' given more than once")},
+        Arguments{"seed_and_daily", {"--seed=1", "--daily"}, 2, "",
+                  refusal("options '--seed' and '--daily' cannot be used together")},
+        Arguments{"daily_and_seed", {"--daily", "--seed", "1"}, 2, "",
+                  refusal("options '--seed' and '--daily' cannot be used together")},
+        Arguments{"daily_with_value", {"--daily=20261215"}, 2, "",
+                  refusal("option '--daily' doesn't allow an argument")},
+        Arguments{"seed_after_operand", {"x", "--seed=1"}, 2, "", refusal("extra operand 'x'")},
+        Arguments{"seed_after_double_dash", {"--", "--seed=1"}, 2, "",
+                  refusal("extra operand '--seed=1'")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, HelpNamesTheOptionsAndTheKeys) {
     const child::Piped run = child::run_piped([](int) {}, 5, {std::nullopt, {"--help"}, false});
-    for (const char* part : {"--help", "--version", "press Enter to guess it", "';' ends the game",
+    for (const char* part : {"--help", "--version", "--seed=N", "--daily", "today's date",
+                             "press Enter to guess it", "';' ends the game",
                              "Ctrl-D ends the input"})
         EXPECT_NE(run.output.find(part), std::string::npos) << part;
 }
@@ -89,7 +123,7 @@ TEST(CommandLine, HelpThatCannotBeWrittenFails) {
 // console's own end of input.
 TEST(CommandLine, WindowsStyleTakesSlashQuestionMark) {
     std::ostringstream out, err;
-    EXPECT_EQ(hangman::answer_arguments({"/?"}, {out, err}, hangman::OptionStyle::windows),
+    EXPECT_EQ(hangman::answer_arguments({"/?"}, {out, err}, hangman::OptionStyle::windows).request,
               hangman::Request::answered);
     EXPECT_TRUE(
         text::ends_with(out.str(), "Ctrl-Z and Enter end the input, and with it the game.\n"));

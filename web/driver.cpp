@@ -13,7 +13,8 @@
 namespace {
 
 // The page keeps its side on the module: hangmanInput (lines typed and sent),
-// hangmanOutput (bytes for the transcript) and hangmanSeed. See main.js.
+// hangmanOutput (bytes for the transcript), hangmanSeed, and hangmanGame
+// (told when a game starts and ends). See main.js.
 // clang-format off
 EM_ASYNC_JS(int, page_read, (char* buffer, int capacity), {
     const bytes = await Module.hangmanInput.read(capacity);
@@ -27,6 +28,12 @@ EM_JS(void, page_take_one_key, (), { Module.hangmanInput.takeOneKey(); });
 
 // The page chooses each game's seed, so that it can play a kept run again.
 EM_JS(unsigned, page_seed, (), { return Module.hangmanSeed() >>> 0; });
+
+EM_JS(void, page_game_started, (int game), { Module.hangmanGame.started(game); });
+
+EM_JS(void, page_game_ended, (int game, int points, int found), {
+    Module.hangmanGame.ended(game, points, found);
+});
 
 EM_JS(void, page_write, (const char* bytes, int length), {
     Module.hangmanOutput(HEAPU8.slice(bytes, bytes + length));
@@ -72,8 +79,10 @@ class PageOutput : public std::streambuf {
 }  // namespace
 
 // One whole run, from the start screen to the final key press; the page calls
-// it again for every new run.
-extern "C" EMSCRIPTEN_KEEPALIVE void play_run() {
+// it again for every new run. A named run (a seed, the day's game) plays every
+// game with `seed` and the game's own generator; otherwise the page gives
+// each game's seed and the C library shuffles.
+extern "C" EMSCRIPTEN_KEEPALIVE void play_run(int named, unsigned seed) {
     PageInput input;
     PageOutput output;
     std::istream in(&input);
@@ -81,6 +90,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void play_run() {
     hangman::Console con{in, out};
     hangman::Settings settings;
     settings.seed = [] { return page_seed(); };
+    if (named) hangman::seed_every_game(settings, seed);
+    settings.game_started = [](int game) { page_game_started(game); };
+    // The score line is in the transcript before the page offers the score.
+    settings.game_ended = [&out](const hangman::GameEnd& end) {
+        out.flush();
+        page_game_ended(end.game, end.score.points, end.score.found);
+    };
     settings.pause.person_there = [] { return true; };  // a page is always in front of someone
     settings.pause.take_key = [](hangman::Console& c) {
         page_take_one_key();

@@ -1,6 +1,7 @@
 // The page: the game's transcript as text, a native text field for the line
 // it reads, a keypad on a touch screen, a new run on Enter (or a tap) once a
-// run has ended, and the run kept across reloads, in one tab at a time.
+// run has ended, the run kept across reloads, in one tab at a time, the game
+// an address names, and a game's result to share.
 import createHangman from './zaro-hangman.js';
 import { BUILD } from './build.js';
 import { LineInput } from './line.js';
@@ -9,6 +10,9 @@ import { listen } from './field.js';
 import { makeKeypad } from './keypad.js';
 import { KeptRun, loadRun } from './keep.js';
 import { oneTabAtATime } from './tabs.js';
+import { Notes } from './notes.js';
+import { dateOf, fromAddress, gameName, sameGame, today } from './named.js';
+import { share, shareAddress, shareText } from './share.js';
 
 const ENDED = '\n[The game has ended. Press Enter to play again.]\n';
 const OTHER_VERSION = '[The saved game was made by another version of the game: a new game starts.]\n';
@@ -16,16 +20,22 @@ const UNREADABLE = 'The saved game could not be read: a new game starts.';
 const NOT_KEPT = 'This game cannot be kept on this device: it will be lost if the page is closed or reloaded.';
 const ELSEWHERE = 'The game is open in another tab.';
 const TAKEN = 'The game is now played in another tab.';
+const COPIED = 'Copied to the clipboard.';
+const NOT_COPIED = 'Copy it from here:';
 
 const touch = matchMedia('(pointer: coarse)').matches;
 const view = document.getElementById('terminal');
 const field = document.getElementById('line');
 const transcript = new Transcript(document.getElementById('transcript'), view);
+// On a touch screen focusing would open the keyboard over the game.
+const backToTheLine = () => touch || field.focus();
+const notes = new Notes(document.getElementById('status'), backToTheLine);
 
 // The game is fetched and compiled while the page is set up.
 let input = null;     // the running game's line; none between runs
 let ended = false;    // a run has ended and no other has started
 let kept = null;      // the running game's kept run
+let named = null;     // the running game's name, when it has one
 let seeds = [];       // the seeds of a kept run, for its games played again
 const loading = createHangman({
   hangmanInput: {
@@ -45,6 +55,7 @@ const loading = createHangman({
     kept.seed(seed);
     return seed;
   },
+  hangmanGame: { started: () => notes.clear('share'), ended: offerShare },
 });
 
 if (touch) makeKeypad(document.getElementById('keypad'), (ch) => (input ? input.enter(ch) : newRun()));
@@ -59,25 +70,10 @@ view.addEventListener('click', () => {
   else field.focus();
 });
 
-// On a touch screen focusing would open the keyboard over the game.
-if (!touch) field.focus();
+backToTheLine();
 
-// A note of the page's own, outside the transcript; a button, if given,
-// does `act` and takes the note away.
-const status = document.getElementById('status');
-function note(text, button, act) {
-  status.replaceChildren(text);
-  if (!button) return;
-  const b = document.createElement('button');
-  b.type = 'button';
-  b.textContent = button;
-  b.addEventListener('click', () => {
-    status.replaceChildren();
-    if (!touch) field.focus();  // the button is gone: the line is where to type
-    act();
-  });
-  status.append(' ', b);
-}
+// Another address (the day's game link, say) is opened as a new page would be.
+addEventListener('hashchange', () => location.reload());
 
 // Storage can be missing altogether (some private windows); then every write is refused.
 function storage() {
@@ -90,18 +86,69 @@ function storage() {
 
 const game = await loading;
 
+// Once its game has started, an address is not asked for again: later runs
+// are ordinary, and a reload plays on the kept run.
+function forgetAddress() {
+  if (location.hash) history.replaceState(null, '', location.pathname + location.search);
+}
+
+// A kept run comes first, unless nothing was typed in it yet; the game the
+// address names waits for the next new run.
+function chooseGame(saved) {
+  const link = fromAddress(location.hash, Date.now());
+  if (link.bad) {
+    notes.show('address', link.bad);
+    forgetAddress();
+  }
+  const resume = saved.seeds !== undefined && (saved.sent !== '' || !link.named);
+  if (resume && link.named && !sameGame(link.named, saved.named)) {
+    notes.show('address', `${capital(gameName(link.named))} starts with the next new run.`);
+    return { named: saved.named, seeds: saved.seeds, sent: saved.sent };
+  }
+  if (link.named) {
+    notes.clear('address');
+    forgetAddress();
+  }
+  if (resume) return { named: saved.named, seeds: saved.seeds, sent: saved.sent };
+  return { named: link.named ?? null, seeds: [], sent: '' };
+}
+
+const capital = (text) => text[0].toUpperCase() + text.slice(1);
+
+function showWhichGame() {
+  if (!named) return notes.clear('game');
+  const isToday = named.kind === 'daily' && named.seed === today(Date.now()).seed;
+  const which = named.kind === 'daily' ? `the day's game of ${dateOf(named)}` : gameName(named);
+  notes.show('game', `${isToday ? 'Today: ' : ''}${capital(which)}.`);
+}
+
+// The core has written a game's final score line: its result may be shared.
+function offerShare(game, points, found) {
+  const text = shareText(named, game, points, found);
+  const url = shareAddress(named, location.href);
+  const offer = (after = '') => notes.show('share', `${text}${after}`, [{ label: 'Share', keep: true, act: async () => {
+    const how = await share(text, url);
+    if (how === 'copied') offer(` ${COPIED}`);
+    if (how === 'failed') offer(` ${NOT_COPIED} ${url}`);
+  } }]);
+  offer();
+}
+
 async function run() {
   const store = storage();
   const saved = loadRun(store, BUILD);
   if (saved.otherBuild) transcript.write(OTHER_VERSION);
-  if (saved.unreadable) note(UNREADABLE);
-  seeds = saved.seeds ?? [];
-  kept = new KeptRun(store, BUILD, () => note(NOT_KEPT));
+  if (saved.unreadable) notes.show('storage', UNREADABLE);
+  const chosen = chooseGame(saved);
+  named = chosen.named;
+  seeds = chosen.seeds;
+  showWhichGame();
+  kept = new KeptRun(store, BUILD, () => notes.show('storage', NOT_KEPT), named);
   input = new LineInput((text) => transcript.write(text), { sent: (text) => kept.sent(text), idle: () => kept.save() });
-  input.replay(saved.sent);
+  input.replay(chosen.sent);
   ended = false;
   field.readOnly = false;
-  await game.ccall('play_run', null, [], [], { async: true });
+  await game.ccall('play_run', null, ['number', 'number'], [named ? 1 : 0, named?.seed ?? 0], { async: true });
   kept.end();
   input = null;
   ended = true;
@@ -122,12 +169,12 @@ function lost() {
   kept.stop();
   input = null;
   field.readOnly = true;
-  note(TAKEN, 'Play here', () => {
+  notes.show('tab', TAKEN, [{ label: 'Play here', act: () => {
     try {
       sessionStorage.setItem(TAKE_BACK, '1');
     } catch {}  // then the player is asked once more
     location.reload();
-  });
+  } }]);
 }
 
 // A reload asked for by "Play here" takes the run back at once.
@@ -142,7 +189,7 @@ function takingBack() {
   }
 }
 
-oneTabAtATime(run, () => new Promise((resolve) => note(ELSEWHERE, 'Play here', resolve)), lost, takingBack());
+oneTabAtATime(run, () => new Promise((resolve) => notes.show('tab', ELSEWHERE, [{ label: 'Play here', act: resolve }])), lost, takingBack());
 
 // After the first visit the page plays offline (where the browser lets it).
 // The service worker fetches every file of the site again; that waits until

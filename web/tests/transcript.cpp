@@ -1,5 +1,5 @@
 // What a player's screen shows for a seed and the lines typed (on standard
-// input), made by the very core and final wait that the page runs, with the
+// input; with "named", a run that a seed names, as --seed plays it), made by the very core and final wait that the page runs, with the
 // C library that the page has. Each line is echoed when the game waits for it,
 // as a terminal does; the final wait takes its key from the next line.
 #include <cstdlib>
@@ -46,8 +46,8 @@ class EchoedLines : public std::streambuf {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: transcript SEED < typed-lines\n";
+    if (argc != 2 && !(argc == 3 && std::string(argv[2]) == "named")) {
+        std::cerr << "usage: transcript SEED [named] < typed-lines\n";
         return 2;
     }
     const unsigned seed = static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10));
@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     hangman::Console con{in, screen};
     hangman::Settings settings;
     settings.seed = [seed] { return seed; };
+    if (argc == 3) hangman::seed_every_game(settings, seed);
     settings.pause.person_there = [] { return true; };
     settings.pause.take_key = [&](hangman::Console& c) {
         echoed.take_one_key();

@@ -1,0 +1,184 @@
+// Named games: the game's own generator against the C standard's known
+// numbers, and the seed table played through the program as a player would.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "hangman.hpp"
+#include "process.hpp"
+#include "text.hpp"
+
+namespace {
+
+TEST(SampleRand, GivesTheCStandardsExampleNumbers) {
+    // The first ten numbers of srand(1) with the standard's example rand.
+    hangman::SampleRand draw{1};
+    std::vector<int> got;
+    for (int i = 0; i < 10; ++i) got.push_back(draw());
+    EXPECT_EQ(got, (std::vector<int>{16838, 5758, 10113, 17515, 31051, 5627, 23010, 7419, 16212,
+                                     4086}));
+}
+
+TEST(SampleRand, WrapsAtThirtyTwoBitsWhateverTheSeed) {
+    // 4294967295 * 1103515245 + 12345 wraps to 3191464396 at 32 bits.
+    hangman::SampleRand draw{4294967295U};
+    EXPECT_EQ(draw(), static_cast<int>((3191464396U / 65536U) % 32768U));
+    EXPECT_EQ(draw.next, 3191464396U);
+}
+
+TEST(SampleRand, ShufflesWithTheSameRuleAsRand) {
+    hangman::SampleRand numbers{99};
+    hangman::PlayerList expected = {"A", "B", "C", "D", "E"};
+    for (std::size_t p = 1; p < 5; ++p)
+        std::swap(expected[p], expected[static_cast<std::size_t>(numbers()) % (p + 1)]);
+    hangman::PlayerList players = {"A", "B", "C", "D", "E"};
+    hangman::SampleRand draw{99};
+    hangman::shuffle_players(players, draw);
+    EXPECT_EQ(players, expected);
+    EXPECT_EQ(draw.next, numbers.next) << "exactly four numbers drawn";
+}
+
+struct SeedRow {
+    std::string seed;
+    std::vector<std::string> words;  // 1st, 2nd, 3rd of game 1, 1st of game 2
+};
+
+std::vector<SeedRow> seed_table() {
+    std::ifstream file(SEED_TABLE);
+    std::vector<SeedRow> rows;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        SeedRow row;
+        fields >> row.seed;
+        for (std::string word; fields >> word;) row.words.push_back(word);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The guesses that find `word` without a miss: each of its letters once.
+std::string letters_of(const std::string& word) {
+    std::string letters;
+    for (char c : word)
+        if (letters.find(c) == std::string::npos) letters += c;
+    return letters + "\n";
+}
+
+// Finds the first three words, hangs on the fourth with five digits, plays
+// again, finds the new game's first word and quits: every word the run
+// reveals is then one of the row's, in order, or the fourth.
+std::string input_for(const SeedRow& row) {
+    return letters_of(row.words[0]) + letters_of(row.words[1]) + letters_of(row.words[2]) +
+           "12345\n1\n" + letters_of(row.words[3]) + ";\n";
+}
+
+std::vector<std::string> revealed(const std::string& transcript) {
+    const std::string mark = "\nThe player was ";
+    std::vector<std::string> words;
+    for (std::size_t at = transcript.find(mark); at != std::string::npos;
+         at = transcript.find(mark, at + 1)) {
+        const std::size_t begin = at + mark.size();
+        words.push_back(transcript.substr(begin, transcript.find('.', begin) - begin));
+    }
+    return words;
+}
+
+TEST(SeedTable, EverySeedPlaysItsOrderThroughTheCommandLine) {
+    const std::vector<SeedRow> rows = seed_table();
+    ASSERT_EQ(rows.size(), 4U) << SEED_TABLE;
+    for (const SeedRow& row : rows) {
+        const std::string input = input_for(row);
+        const child::Piped run = child::run_piped(
+            [&](int fd) { child::write_all(fd, input); }, 20, {std::nullopt, {"--seed=" + row.seed}});
+        ASSERT_TRUE(WIFEXITED(run.ended.status)) << row.seed;
+        const std::vector<std::string> words = revealed(run.output);
+        ASSERT_EQ(words.size(), 5U) << row.seed << "\n" << run.output;
+        EXPECT_EQ(words[0], row.words[0]) << row.seed;
+        EXPECT_EQ(words[1], row.words[1]) << row.seed;
+        EXPECT_EQ(words[2], row.words[2]) << row.seed;
+        EXPECT_EQ(words[4], row.words[3]) << row.seed;
+        EXPECT_EQ(text::count(run.output, "without making a single mistake"), 4U) << row.seed;
+    }
+}
+
+// The platform hears of every game's start and end, the end once its score
+// line is written, with the score that line gives.
+struct Heard {
+    std::vector<std::string> events;
+};
+
+struct HookCase {
+    const char* name;
+    std::string input;
+    std::vector<std::string> events;
+};
+
+void PrintTo(const HookCase& c, std::ostream* os) { *os << c.name; }
+
+class GameHooks : public ::testing::TestWithParam<HookCase> {};
+
+TEST_P(GameHooks, TellStartsAndEndsWithTheScoreLinesScore) {
+    // Seed 1's first game begins KOKKINOS, REED; its second GEWRGOPOYLOS.
+    std::istringstream in(GetParam().input);
+    std::ostringstream out;
+    hangman::Console con(in, out);
+    hangman::Settings settings;
+    hangman::seed_every_game(settings, 1);
+    std::vector<std::string> events;
+    settings.game_started = [&](int game) { events.push_back("start " + std::to_string(game)); };
+    settings.game_ended = [&](const hangman::GameEnd& end) {
+        const std::string line = "You managed to guess " + std::to_string(end.score.found) +
+                                 (end.score.found == 1 ? " player.\n\n" : " players.\n\n");
+        const std::string points = "Your final score is " + std::to_string(end.score.points);
+        EXPECT_TRUE(text::ends_with(out.str(), line)) << out.str();
+        EXPECT_NE(out.str().rfind(points), std::string::npos);
+        events.push_back("end " + std::to_string(end.game) + ": " +
+                         std::to_string(end.score.found) + " found, " +
+                         std::to_string(end.score.points) + " points");
+    };
+    hangman::play(con, settings);
+    EXPECT_EQ(events, GetParam().events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seed1, GameHooks,
+    ::testing::Values(
+        HookCase{"hanged_then_left", "koins\nred\n12345\n2\n",
+                 {"start 1", "end 1: 2 found, 60 points"}},
+        HookCase{"quit", "koins\n;\n", {"start 1", "end 1: 1 found, 30 points"}},
+        HookCase{"two_games", "koins\n12345\n1\n12345\n2\n",
+                 {"start 1", "end 1: 1 found, 30 points", "start 2", "end 2: 0 found, 0 points"}},
+        HookCase{"input_ends", "k\n", {"start 1", "end 1: 0 found, 0 points"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Seeds, AreDigitsFromZeroTo2To32Minus1) {
+    struct Case {
+        const char* text;
+        std::optional<unsigned> seed;
+    };
+    for (const Case& c : std::vector<Case>{{"0", 0U},
+                                           {"4294967295", 4294967295U},
+                                           {"0004294967295", 4294967295U},
+                                           {"20261215", 20261215U},
+                                           {"4294967296", std::nullopt},
+                                           {"99999999999999999999999", std::nullopt},
+                                           {"", std::nullopt},
+                                           {"-1", std::nullopt},
+                                           {"+5", std::nullopt},
+                                           {" 5", std::nullopt},
+                                           {"5 ", std::nullopt},
+                                           {"1x", std::nullopt},
+                                           {"0x10", std::nullopt}})
+        EXPECT_EQ(hangman::parse_seed(c.text), c.seed) << '"' << c.text << '"';
+}
+
+TEST(Seeds, OfADateReadAsItsYYYYMMDD) {
+    EXPECT_EQ(hangman::date_seed(2026, 12, 15), 20261215U);
+    EXPECT_EQ(hangman::date_seed(2027, 1, 1), 20270101U);
+}
+
+}  // namespace

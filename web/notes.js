@@ -1,0 +1,51 @@
+// The page's notes, outside the transcript: which game is played, a bad
+// address, the share button, storage trouble, another tab, an update. Each
+// kind has a place of its own, in a fixed order, so that one never wipes out
+// another.
+const ORDER = ['game', 'address', 'share', 'storage', 'tab', 'update'];
+
+export class Notes {
+  #area;
+  #afterButton;
+
+  // `afterButton` is called once a button has done its work: the keyboard
+  // goes back to where the player types.
+  constructor(area, afterButton = () => {}) {
+    this.#area = area;
+    this.#afterButton = afterButton;
+  }
+
+  // Shows `text` as the note of `kind`, in place of its last one, with
+  // buttons { label, act, keep } after it: a button does `act` and takes the
+  // note away, unless `keep`.
+  show(kind, text, buttons = []) {
+    const note = this.#place(kind);
+    note.replaceChildren(text);
+    for (const { label, act, keep } of buttons) {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = label;
+      button.addEventListener('click', async () => {
+        if (!keep) this.clear(kind);
+        await act();
+        this.#afterButton();
+      });
+      note.append(' ', button);
+    }
+  }
+
+  clear(kind) {
+    this.#area.querySelector(`[data-note="${kind}"]`)?.remove();
+  }
+
+  #place(kind) {
+    if (!ORDER.includes(kind)) throw new Error(`no such note: ${kind}`);
+    const there = this.#area.querySelector(`[data-note="${kind}"]`);
+    if (there) return there;
+    const note = document.createElement('p');
+    note.dataset.note = kind;
+    const next = [...this.#area.children].find((n) => ORDER.indexOf(n.dataset.note) > ORDER.indexOf(kind));
+    this.#area.insertBefore(note, next ?? null);
+    return note;
+  }
+}
