@@ -70,7 +70,8 @@ struct Settings {
     Generator generator = Generator::platform;
     KeyWait pause;  // the wait at the very end
     std::function<void(int game)> game_started = [](int) {};
-    std::function<void(const GameEnd&)> game_ended = [](const GameEnd&) {};  // its score line is written
+    std::function<void(const GameEnd&)> game_ended = [](const GameEnd&) {
+    };  // its score line is written
 };
 
 // What the command line asks of the program.

@@ -18,8 +18,8 @@ TEST(SampleRand, GivesTheCStandardsExampleNumbers) {
     hangman::SampleRand draw{1};
     std::vector<int> got;
     for (int i = 0; i < 10; ++i) got.push_back(draw());
-    EXPECT_EQ(got, (std::vector<int>{16838, 5758, 10113, 17515, 31051, 5627, 23010, 7419, 16212,
-                                     4086}));
+    EXPECT_EQ(got,
+              (std::vector<int>{16838, 5758, 10113, 17515, 31051, 5627, 23010, 7419, 16212, 4086}));
 }
 
 TEST(SampleRand, WrapsAtThirtyTwoBitsWhateverTheSeed) {
@@ -92,8 +92,8 @@ TEST(SeedTable, EverySeedPlaysItsOrderThroughTheCommandLine) {
     ASSERT_EQ(rows.size(), 4U) << SEED_TABLE;
     for (const SeedRow& row : rows) {
         const std::string input = input_for(row);
-        const child::Piped run = child::run_piped(
-            [&](int fd) { child::write_all(fd, input); }, 20, {std::nullopt, {"--seed=" + row.seed}});
+        const child::Piped run = child::run_piped([&](int fd) { child::write_all(fd, input); }, 20,
+                                                  {std::nullopt, {"--seed=" + row.seed}});
         ASSERT_TRUE(WIFEXITED(run.ended.status)) << row.seed;
         const std::vector<std::string> words = revealed(run.output);
         ASSERT_EQ(words.size(), 5U) << row.seed << "\n" << run.output;
@@ -147,10 +147,11 @@ TEST_P(GameHooks, TellStartsAndEndsWithTheScoreLinesScore) {
 INSTANTIATE_TEST_SUITE_P(
     Seed1, GameHooks,
     ::testing::Values(
-        HookCase{"hanged_then_left", "koins\nred\n12345\n2\n",
-                 {"start 1", "end 1: 2 found, 60 points"}},
+        HookCase{
+            "hanged_then_left", "koins\nred\n12345\n2\n", {"start 1", "end 1: 2 found, 60 points"}},
         HookCase{"quit", "koins\n;\n", {"start 1", "end 1: 1 found, 30 points"}},
-        HookCase{"two_games", "koins\n12345\n1\n12345\n2\n",
+        HookCase{"two_games",
+                 "koins\n12345\n1\n12345\n2\n",
                  {"start 1", "end 1: 1 found, 30 points", "start 2", "end 2: 0 found, 0 points"}},
         HookCase{"input_ends", "k\n", {"start 1", "end 1: 0 found, 0 points"}}),
     [](const auto& info) { return std::string(info.param.name); });

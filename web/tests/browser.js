@@ -2,6 +2,7 @@
 // opened in each browser engine (engines.js), the screen as a player sees it,
 // and the screens the page should show, made by the game's own core.
 import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import http from 'node:http';
 import path from 'node:path';
@@ -24,18 +25,26 @@ const types = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// What the tests change in a page, given on its address (?now=...&refuse),
+// What the tests change in a page, given on its address (?now=...&refuse&share=...),
 // in a script file of the site's own origin that runs before the page's
 // scripts (WebDriver cannot inject one, and the page's policy allows no
 // inline script): the clock stopped at `now`, storage that refuses every
-// write, and a record of every policy violation (window.violations) and
-// uncaught error (window.errors).
+// write, a stand-in share sheet (share=present) or none at all (share=absent),
+// each with a stand-in clipboard (what was shared and copied goes to
+// window.shared), and a record of every policy violation (window.violations)
+// and uncaught error (window.errors).
 function hooks(params) {
   const lines = ['window.violations = [];', 'window.errors = [];',
                  "document.addEventListener('securitypolicyviolation', (e) => window.violations.push(`${e.violatedDirective} ${e.blockedURI}`));",
                  "addEventListener('error', (e) => window.errors.push(String(e.message)));",
                  "addEventListener('unhandledrejection', (e) => window.errors.push(String(e.reason)));"];
   if (params.has('now')) lines.push(`Date.now = () => ${Number(params.get('now'))};`);
+  if (params.has('share')) {
+    const sheet = params.get('share') === 'present' ? "async (data) => { window.shared.push(['shared', data.text, data.url]); }" : 'undefined';
+    lines.push('window.shared = [];',
+               `Object.defineProperty(navigator, 'share', { value: ${sheet}, configurable: true });`,
+               "Object.defineProperty(navigator, 'clipboard', { value: { writeText: async (text) => { window.shared.push(['copied', text]); } }, configurable: true });");
+  }
   if (params.has('refuse')) lines.push("Storage.prototype.setItem = () => { throw new DOMException('refused', 'QuotaExceededError'); };");
   return lines.join('\n') + '\n';
 }
@@ -88,19 +97,21 @@ export const firstPrompt = (lines) => lines.some((l) => l.startsWith('Enter your
 // The phone the page is tried on first.
 export const PHONE = { width: 390, height: 844 };
 
-// The page's address on `server` with the test's changes (see hooks).
-export const address = (server, { now, refuse } = {}) => {
+// The page's address on `server` with the test's changes (see hooks), and
+// a fragment (#daily, say) when given.
+export const address = (server, { now, refuse, share, hash = '' } = {}) => {
   const params = new URLSearchParams();
   if (now !== undefined) params.set('now', now);
   if (refuse) params.set('refuse', '');
-  return `${server.url}${params.size ? `?${params}` : ''}`;
+  if (share) params.set('share', share);
+  return `${server.url}${params.size ? `?${params}` : ''}${hash}`;
 };
 
 // Opens the page in a fresh browser context of `use` (see engines.js), with
 // the clock frozen at `now` (milliseconds) when given, on a phone's screen
 // ({ width, height }) when asked, and waits for the first prompt.
-export async function open(use, { now, phone, keep, refuse } = {}) {
-  const page = await use.browser.open(address(use.server, { now, refuse }), { phone, keep });
+export async function open(use, { now, phone, keep, refuse, share, hash } = {}) {
+  const page = await use.browser.open(address(use.server, { now, refuse, share, hash }), { phone, keep });
   await waitForScreen(page, firstPrompt);
   return page;
 }
@@ -164,6 +175,20 @@ export function expectedScreen(now, typed) {
                             { input: typed, encoding: 'utf8' });
   return text.split('\n').map((line) => line.trimEnd());
 }
+
+// What the page should show in a run that `seed` names (#seed=N, #daily), as
+// expectedScreen does for an ordinary one.
+export function expectedNamedScreen(seed, typed) {
+  const text = execFileSync('node', [path.join(build, 'web-transcript.js'), String(seed), 'named'],
+                            { input: typed, encoding: 'utf8' });
+  return text.split('\n').map((line) => line.trimEnd());
+}
+
+// The seed table that every platform plays (tests/seeds.txt): rows of
+// { seed, words: [1st, 2nd, 3rd of the first game, 1st of the second] }.
+export const SEED_TABLE = readFileSync(path.resolve(build, '../../tests/seeds.txt'), 'utf8')
+  .split('\n').filter((line) => line && !line.startsWith('#'))
+  .map((line) => line.split(' ')).map(([seed, ...words]) => ({ seed: Number(seed), words }));
 
 // The lines that find every word of the game on the clock `now` without a
 // miss, one line a word, and then leave.

@@ -1,7 +1,7 @@
 // What a player's screen shows for a seed and the lines typed (on standard
-// input; with "named", a run that a seed names, as --seed plays it), made by the very core and final wait that the page runs, with the
-// C library that the page has. Each line is echoed when the game waits for it,
-// as a terminal does; the final wait takes its key from the next line.
+// input; with "named", a run that a seed names, as --seed plays it), made by the very core and
+// final wait that the page runs, with the C library that the page has. Each line is echoed when the
+// game waits for it, as a terminal does; the final wait takes its key from the next line.
 #include <cstdlib>
 #include <iostream>
 #include <iterator>
