@@ -1,9 +1,22 @@
 # The whole release set beside the amd64 .deb, each built by a build of its
-# own from this same source: the Windows zips (mingw-w64), static tarballs
-# for x86_64 and aarch64 Linux, and the arm64 .deb (cross-compiled). Every
-# build takes the same source time, so the set comes out byte for byte the
-# same wherever and whenever it is built.
+# own from this same source: the Windows zips and installers (mingw-w64,
+# wixl), static tarballs for x86_64 and aarch64 Linux, the arm64 .deb and the
+# RPMs for x86_64 and aarch64 (cross-compiled). Every build takes the same
+# source time, so the set comes out byte for byte the same wherever and
+# whenever it is built.
 include(ExternalProject)
+find_program(HANGMAN_WIXL wixl)
+find_program(HANGMAN_FAKETIME faketime)
+find_program(HANGMAN_RPMBUILD rpmbuild)
+foreach(tool wixl:wixl faketime:faketime rpmbuild:rpm)
+  string(REPLACE ":" ";" pair ${tool})
+  list(GET pair 0 program)
+  list(GET pair 1 package)
+  string(TOUPPER ${program} name)
+  if(NOT HANGMAN_${name})
+    message(FATAL_ERROR "${program} (Debian package: ${package}) is needed for the release set")
+  endif()
+endforeach()
 
 set(toolchains ${PROJECT_SOURCE_DIR}/cmake/toolchains)
 set(release_args -DCMAKE_BUILD_TYPE=Release -DHANGMAN_SOURCE_DATE=${HANGMAN_SOURCE_DATE})
@@ -19,10 +32,11 @@ function(release_build name)
     INSTALL_COMMAND "")
 endfunction()
 
-foreach(arch_name x86_64:win64 i686:win32)
+foreach(arch_name x86_64:win64:x64 i686:win32:x86)
   string(REPLACE ":" ";" pair ${arch_name})
   list(GET pair 0 arch)
   list(GET pair 1 name)
+  list(GET pair 2 msi_arch)
   release_build(windows-${arch} -DCMAKE_TOOLCHAIN_FILE=${toolchains}/mingw-w64-${arch}.cmake)
   set(zip ${HANGMAN_PACKAGE_DIR}/zaro-hangman-${PROJECT_VERSION}-${name}.zip)
   add_custom_command(
@@ -34,6 +48,20 @@ foreach(arch_name x86_64:win64 i686:win32)
     DEPENDS windows-${arch} packaging/windows/README.txt LICENSE packaging/windows-zip.cmake
     VERBATIM)
   list(APPEND artifacts ${zip})
+  set(msi ${HANGMAN_PACKAGE_DIR}/zaro-hangman-${PROJECT_VERSION}-${name}.msi)
+  add_custom_command(
+    OUTPUT ${msi}
+    COMMAND ${CMAKE_COMMAND} -DEXE=${PROJECT_BINARY_DIR}/windows-${arch}/zaro-hangman.exe
+            -DICO=${PROJECT_BINARY_DIR}/windows-${arch}/zaro-hangman.ico
+            -DREADME=${PROJECT_SOURCE_DIR}/packaging/windows/README.txt
+            -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
+            -DWXS=${PROJECT_SOURCE_DIR}/packaging/windows/zaro-hangman.wxs -DARCH=${msi_arch}
+            -DVERSION=${PROJECT_VERSION} -DOUT=${msi} -DDATE=${HANGMAN_SOURCE_DATE}
+            -P ${PROJECT_SOURCE_DIR}/packaging/windows-msi.cmake
+    DEPENDS windows-${arch} packaging/windows/README.txt LICENSE packaging/windows-msi.cmake
+            packaging/windows/zaro-hangman.wxs packaging/windows/texts.cmake
+    VERBATIM)
+  list(APPEND artifacts ${msi})
 endforeach()
 
 foreach(arch x86_64 aarch64)
@@ -49,9 +77,11 @@ foreach(arch x86_64 aarch64)
     COMMAND ${CMAKE_COMMAND} -DEXE=${PROJECT_BINARY_DIR}/linux-${arch}/zaro-hangman
             -DMAN=${PROJECT_BINARY_DIR}/zaro-hangman.6 -DREADME=${PROJECT_SOURCE_DIR}/README.md
             -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE -DFOLDER=${folder} -DOUT=${tarball}
+            -DDESKTOP=${PROJECT_SOURCE_DIR}/packaging/linux/zaro-hangman.desktop
+            -DMETAINFO=${metainfo} -DICONS=${PROJECT_BINARY_DIR}/icons
             -DDATE=${HANGMAN_SOURCE_DATE} -P ${PROJECT_SOURCE_DIR}/packaging/linux-tarball.cmake
     DEPENDS linux-${arch} ${PROJECT_BINARY_DIR}/zaro-hangman.6 README.md LICENSE
-            packaging/linux-tarball.cmake
+            packaging/linux-tarball.cmake packaging/linux/zaro-hangman.desktop ${metainfo} ${icons}
     VERBATIM)
   list(APPEND artifacts ${tarball})
 endforeach()
@@ -66,11 +96,28 @@ ExternalProject_Add(debian-arm64
   BUILD_ALWAYS ON
   INSTALL_COMMAND "")
 
-add_custom_target(release-set ALL DEPENDS ${artifacts} debian-arm64)
+# The RPMs: the same package for RPM systems, made by CPack in builds of
+# their own (the game dynamically linked, in /usr/bin).
+foreach(arch x86_64 aarch64)
+  set(toolchain "")
+  if(arch STREQUAL "aarch64")
+    set(toolchain -DCMAKE_TOOLCHAIN_FILE=${toolchains}/aarch64-linux-gnu.cmake)
+  endif()
+  ExternalProject_Add(rpm-${arch}
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}
+    BINARY_DIR ${PROJECT_BINARY_DIR}/rpm-${arch}
+    CMAKE_ARGS ${release_args} ${toolchain} -DHANGMAN_RPM=ON -DHANGMAN_PACKAGE_DIR=${HANGMAN_PACKAGE_DIR}
+    BUILD_COMMAND ${CMAKE_COMMAND} --build . COMMAND ${CMAKE_CPACK_COMMAND} -G RPM
+    BUILD_ALWAYS ON
+    INSTALL_COMMAND "")
+endforeach()
+
+add_custom_target(release-set ALL DEPENDS ${artifacts} debian-arm64 rpm-x86_64 rpm-aarch64)
 
 # Every file of the set by name, for SHA256SUMS, which the amd64 .deb's
 # packing writes last.
-set(release_files zaro-hangman_${PROJECT_VERSION}_amd64.deb zaro-hangman_${PROJECT_VERSION}_arm64.deb)
+set(release_files zaro-hangman_${PROJECT_VERSION}_amd64.deb zaro-hangman_${PROJECT_VERSION}_arm64.deb
+    zaro-hangman-${PROJECT_VERSION}-1.x86_64.rpm zaro-hangman-${PROJECT_VERSION}-1.aarch64.rpm)
 foreach(artifact IN LISTS artifacts)
   get_filename_component(name ${artifact} NAME)
   list(APPEND release_files ${name})

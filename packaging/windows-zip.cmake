@@ -5,12 +5,7 @@
 # Run as: cmake -DEXE=zaro-hangman.exe -DREADME=README.txt -DLICENSE=LICENSE
 #   -DOUT=name.zip -DDATE=seconds -P windows-zip.cmake
 
-function(with_crlf in out)
-  file(READ "${in}" text)
-  string(REPLACE "\r\n" "\n" text "${text}")
-  string(REPLACE "\n" "\r\n" text "${text}")
-  file(WRITE "${out}" "${text}")
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/windows/texts.cmake)
 
 set(stage "${OUT}.files")
 set(names LICENSE.txt README.txt zaro-hangman.exe)

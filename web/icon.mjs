@@ -1,6 +1,8 @@
-// Draws the app's icon, a basketball on the page's black, as a PNG of the
-// given size: the one source of every icon size, run at build time.
-// Usage: node icon.mjs SIZE OUT.png
+// Draws the game's icon, a basketball on the page's black: the one source of
+// every icon, the page's, the Linux desktop's and the Windows program's, run
+// at build time. A PNG of the given size, or a Windows .ico holding the
+// sizes Windows shows (each a PNG, as Windows Vista and later read them).
+// Usage: node icon.mjs SIZE OUT.png | node icon.mjs ico OUT.ico
 import { writeFileSync } from 'node:fs';
 import { deflateSync } from 'node:zlib';
 
@@ -75,9 +77,34 @@ function png(size) {
   ]);
 }
 
-const [size, out] = [Number(process.argv[2]), process.argv[3]];
-if (!Number.isInteger(size) || size < 16 || !out) {
-  console.error('usage: node icon.mjs SIZE OUT.png');
+const ICO_SIZES = [16, 24, 32, 48, 64, 256];
+
+// An icon directory: a header, an entry per image, then the images.
+function ico() {
+  const images = ICO_SIZES.map(png);
+  const header = Buffer.alloc(6 + 16 * images.length);
+  header.writeUInt16LE(1, 2);  // an icon
+  header.writeUInt16LE(images.length, 4);
+  let at = header.length;
+  images.forEach((image, i) => {
+    const entry = 6 + 16 * i;
+    header[entry] = ICO_SIZES[i] % 256;  // 0 stands for 256
+    header[entry + 1] = ICO_SIZES[i] % 256;
+    header.writeUInt16LE(1, entry + 4);  // colour planes
+    header.writeUInt16LE(24, entry + 6);  // bits per pixel
+    header.writeUInt32LE(image.length, entry + 8);
+    header.writeUInt32LE(at, entry + 12);
+    at += image.length;
+  });
+  return Buffer.concat([header, ...images]);
+}
+
+const [size, out] = [process.argv[2], process.argv[3]];
+if (size === 'ico' && out) {
+  writeFileSync(out, ico());
+} else if (Number.isInteger(Number(size)) && Number(size) >= 16 && out) {
+  writeFileSync(out, png(Number(size)));
+} else {
+  console.error('usage: node icon.mjs SIZE OUT.png | node icon.mjs ico OUT.ico');
   process.exit(2);
 }
-writeFileSync(out, png(size));
