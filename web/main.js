@@ -96,6 +96,7 @@ function forgetAddress() {
 // address names waits for the next new run.
 function chooseGame(saved) {
   const link = fromAddress(location.hash, Date.now());
+  notes.clear('address');  // said of an earlier run's address
   if (link.bad) {
     notes.show('address', link.bad);
     forgetAddress();
@@ -105,10 +106,7 @@ function chooseGame(saved) {
     notes.show('address', `${capital(gameName(link.named))} starts with the next new run.`);
     return { named: saved.named, seeds: saved.seeds, sent: saved.sent };
   }
-  if (link.named) {
-    notes.clear('address');
-    forgetAddress();
-  }
+  if (link.named) forgetAddress();
   if (resume) return { named: saved.named, seeds: saved.seeds, sent: saved.sent };
   return { named: link.named ?? null, seeds: [], sent: '' };
 }

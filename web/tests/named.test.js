@@ -168,6 +168,14 @@ forEachEngine((use) => {
     assert.equal(await hash(page), '');
     // The ordinary game of the clock: its first word is HUTCHINSON.
     assert.ok((await enter(page, 'hutcinso')).includes('The player was HUTCHINSON.'));
+    // Said of that address only: the next run has no such note.
+    await enter(page, ';');
+    await page.type('k');
+    await waitForScreen(page, (l) => lastLine(l) === ENDED);
+    await page.press('Enter');
+    await waitForScreen(page, (l) => l.length > 0 && l[0].startsWith('|===') && lastLine(l) === 'Enter your guess:');
+    await waitInPage(page, () => !document.querySelector('[data-note="address"]'));
+    assert.deepEqual(await notes(page), ['This game cannot be kept on this device: it will be lost if the page is closed or reloaded.']);
     await page.close();
   });
 });
