@@ -51,6 +51,25 @@ forEachEngine((use) => {
     });
   }
 
+  test("a seed's address plays that game offline", async () => {
+    const server = await serve();
+    const page = await visit(use, server);
+    server.close();
+    // A new address is opened as a new page: from the service worker's copy.
+    await page.script(() => setTimeout(() => (location.hash = '#seed=1'), 0));
+    const end = Date.now() + 10000;
+    const note = () => page.script(() => document.querySelector('[data-note="game"]')?.textContent ?? null).catch(() => null);
+    while ((await note()) !== 'The game of seed 1.') {
+      assert.ok(Date.now() < end, 'the game of seed 1 never started');
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    await waitForScreen(page, firstPrompt);
+    await page.type('koins');
+    await page.press('Enter');
+    assert.ok((await settle(page)).includes('The player was KOKKINOS.'));
+    await page.close();
+  });
+
   test('the page can be installed', { skip: use.engine.cannot.installability }, async () => {
     const server = await serve();
     const page = await visit(use, server);
