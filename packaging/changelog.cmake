@@ -1,6 +1,6 @@
 # Makes a package's changelog from CHANGELOG.md, the one record of releases:
 #   debian     the Debian changelog, compressed as gzip.cmake does it;
-#   rpm        the entries of an RPM spec's %changelog;
+#   rpm        the entries of an RPM package's %changelog;
 #   appstream  the <release> elements of the AppStream metainfo, put in
 #              place of @RELEASES@ in TEMPLATE.
 # Run as: cmake -DFORMAT=debian|rpm|appstream -DIN=CHANGELOG.md -DOUT=file
@@ -29,6 +29,14 @@ function(xml_escape text out)
 endfunction()
 
 set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+# How the two text formats begin an entry's first line and its following lines.
+if(FORMAT STREQUAL "debian")
+  set(first_prefix "  * ")
+  set(more_prefix "    ")
+elseif(FORMAT STREQUAL "rpm")
+  set(first_prefix "- ")
+  set(more_prefix "  ")
+endif()
 file(STRINGS "${IN}" lines)
 set(text "")
 set(trailer "")
@@ -55,10 +63,8 @@ foreach(line IN LISTS lines)
       set(item_open OFF)
     endif()
   elseif(version AND line MATCHES "^- (.*)$")
-    if(FORMAT STREQUAL "debian")
-      string(APPEND text "  * ${CMAKE_MATCH_1}\n")
-    elseif(FORMAT STREQUAL "rpm")
-      string(APPEND text "- ${CMAKE_MATCH_1}\n")
+    if(NOT FORMAT STREQUAL "appstream")
+      string(APPEND text "${first_prefix}${CMAKE_MATCH_1}\n")
     else()
       xml_escape("${CMAKE_MATCH_1}" item)
       if(item_open)
@@ -68,10 +74,8 @@ foreach(line IN LISTS lines)
       set(item_open ON)
     endif()
   elseif(version AND line MATCHES "^  (.*)$")
-    if(FORMAT STREQUAL "debian")
-      string(APPEND text "    ${CMAKE_MATCH_1}\n")
-    elseif(FORMAT STREQUAL "rpm")
-      string(APPEND text "  ${CMAKE_MATCH_1}\n")
+    if(NOT FORMAT STREQUAL "appstream")
+      string(APPEND text "${more_prefix}${CMAKE_MATCH_1}\n")
     else()
       xml_escape("${CMAKE_MATCH_1}" more)
       string(APPEND text " ${more}")
