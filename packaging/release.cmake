@@ -5,15 +5,12 @@
 # source time, so the set comes out byte for byte the same wherever and
 # whenever it is built.
 include(ExternalProject)
-find_program(HANGMAN_WIXL wixl)
-find_program(HANGMAN_FAKETIME faketime)
-find_program(HANGMAN_RPMBUILD rpmbuild)
 foreach(tool wixl:wixl faketime:faketime rpmbuild:rpm)
   string(REPLACE ":" ";" pair ${tool})
   list(GET pair 0 program)
   list(GET pair 1 package)
-  string(TOUPPER ${program} name)
-  if(NOT HANGMAN_${name})
+  find_program(found_${program} ${program})
+  if(NOT found_${program})
     message(FATAL_ERROR "${program} (Debian package: ${package}) is needed for the release set")
   endif()
 endforeach()

@@ -70,8 +70,8 @@ struct Settings {
     Generator generator = Generator::platform;
     KeyWait pause;  // the wait at the very end
     std::function<void(int game)> game_started = [](int) {};
-    std::function<void(const GameEnd&)> game_ended = [](const GameEnd&) {
-    };  // its score line is written
+    // Told once the game's final score line is written.
+    std::function<void(const GameEnd&)> game_ended = [](const GameEnd&) {};
 };
 
 // What the command line asks of the program.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -107,10 +106,6 @@ TEST(SeedTable, EverySeedPlaysItsOrderThroughTheCommandLine) {
 
 // The platform hears of every game's start and end, the end once its score
 // line is written, with the score that line gives.
-struct Heard {
-    std::vector<std::string> events;
-};
-
 struct HookCase {
     const char* name;
     std::string input;

@@ -102,13 +102,10 @@ function chooseGame(saved) {
     forgetAddress();
   }
   const resume = saved.seeds !== undefined && (saved.sent !== '' || !link.named);
-  if (resume && link.named && !sameGame(link.named, saved.named)) {
+  if (resume && link.named && !sameGame(link.named, saved.named))
     notes.show('address', `${capital(gameName(link.named))} starts with the next new run.`);
-    return { named: saved.named, seeds: saved.seeds, sent: saved.sent };
-  }
-  if (link.named) forgetAddress();
-  if (resume) return { named: saved.named, seeds: saved.seeds, sent: saved.sent };
-  return { named: link.named ?? null, seeds: [], sent: '' };
+  else if (link.named) forgetAddress();
+  return resume ? saved : { named: link.named ?? null, seeds: [], sent: '' };
 }
 
 const capital = (text) => text[0].toUpperCase() + text.slice(1);

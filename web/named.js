@@ -30,7 +30,7 @@ function dateFromText(text) {
 // Digits only, from 0 to MAX_SEED, as the console game takes --seed.
 function seedFromText(text) {
   if (!/^\d+$/.test(text)) return null;
-  const seed = Number(text.replace(/^0+(?=\d)/, ''));
+  const seed = Number(text);
   return seed <= MAX_SEED ? seed : null;
 }
 

@@ -9,7 +9,8 @@ export function shareText(named, game, points, found) {
   const players = `${found} ${found === 1 ? 'player' : 'players'} found, ${points} points`;
   if (!named) return `ZARO BC Hangman: ${players}`;
   const which = game > 1 ? `, game ${game} of its run` : '';
-  return `ZARO BC Hangman, ${gameName(named).replace(/^the game of seed/, 'seed')}${which}: ${players}`;
+  const name = named.kind === 'daily' ? gameName(named) : `seed ${named.seed}`;
+  return `ZARO BC Hangman, ${name}${which}: ${players}`;
 }
 
 // The page's own address, with the game's fragment if it is a named one.

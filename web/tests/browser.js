@@ -170,19 +170,17 @@ export async function settle(page) {
 // What the page should show after `typed` (lines as sent, the last one the key
 // at the final wait) on the clock `now`: the game's own core, as the page has
 // it, plays them, and each line is echoed as the game takes it.
-export function expectedScreen(now, typed) {
-  const text = execFileSync('node', [path.join(build, 'web-transcript.js'), String(Math.floor(now / 1000))],
-                            { input: typed, encoding: 'utf8' });
+export const expectedScreen = (now, typed) => transcript([String(Math.floor(now / 1000))], typed);
+
+// The screen the core's transcript tool makes of `typed` with its arguments.
+function transcript(args, typed) {
+  const text = execFileSync('node', [path.join(build, 'web-transcript.js'), ...args], { input: typed, encoding: 'utf8' });
   return text.split('\n').map((line) => line.trimEnd());
 }
 
 // What the page should show in a run that `seed` names (#seed=N, #daily), as
 // expectedScreen does for an ordinary one.
-export function expectedNamedScreen(seed, typed) {
-  const text = execFileSync('node', [path.join(build, 'web-transcript.js'), String(seed), 'named'],
-                            { input: typed, encoding: 'utf8' });
-  return text.split('\n').map((line) => line.trimEnd());
-}
+export const expectedNamedScreen = (seed, typed) => transcript([String(seed), 'named'], typed);
 
 // The seed table that every platform plays (tests/seeds.txt): rows of
 // { seed, words: [1st, 2nd, 3rd of the first game, 1st of the second] }.
