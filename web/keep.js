@@ -1,16 +1,28 @@
 // The run kept on the player's device, so that a reload, a tab the browser
 // dropped or an app the phone closed loses nothing: not the screen, but the
 // game's own inputs, which game it is (an ordinary one, a seed, the day's
-// game), each game's seed and every line sent, from which the game plays the
-// same run again. A run belongs to the build of the game that
-// made it; an ended run is not kept.
+// game), each game's seed and every batch of lines sent, with where the
+// game's output stood when it went, from which the game plays the same run
+// again, to the same screen. A run belongs to the build of the game that
+// made it, and its service worker is told which version of the site that
+// is; an ended run is not kept.
 
 import { isNamed } from './named.js';
+import { forgetKeptVersion, keepVersion } from './record.js';
 
 export const KEY = 'zaro-hangman-run';
 
+// Lines sent as one text, as this page kept them before it kept batches:
+// a batch a line, each going when the game would wait.
+const AT_ANY_WAIT = Number.MAX_SAFE_INTEGER;
+const asBatches = (text) => (text.match(/[^\n]*\n|[^\n]+$/g) ?? []).map((line) => [AT_ANY_WAIT, line]);
+
+const isBatch = (batch) => Array.isArray(batch) && batch.length === 2 && Number.isSafeInteger(batch[0]) &&
+  batch[0] >= 0 && typeof batch[1] === 'string';
+
 // What storage holds for a run, if it is one this build can play again:
-// { named: a named game or null, seeds: [numbers], sent: text }, or why not.
+// { named: a named game or null, seeds: [numbers], sent: [[at, text]] }, or
+// why not.
 export function loadRun(storage, build) {
   let text;
   try {
@@ -21,12 +33,14 @@ export function loadRun(storage, build) {
   if (text === null) return { none: true };
   try {
     const run = JSON.parse(text);
-    if (typeof run?.build !== 'string' || !Array.isArray(run.seeds) || typeof run.sent !== 'string' ||
+    if (typeof run?.build !== 'string' || !Array.isArray(run.seeds) ||
+        !(typeof run.sent === 'string' || (Array.isArray(run.sent) && run.sent.every(isBatch))) ||
         !run.seeds.every((s) => Number.isInteger(s) && s >= 0 && s < 2 ** 32) ||
         (run.named !== undefined && run.named !== null && !isNamed(run.named)))
       return { unreadable: true };
-    if (run.build !== build) return { otherBuild: true };
-    return { named: run.named ?? null, seeds: run.seeds, sent: run.sent };
+    // A run in which nothing was typed has nothing to lose.
+    if (run.build !== build) return run.sent.length > 0 ? { otherBuild: true } : { none: true };
+    return { named: run.named ?? null, seeds: run.seeds, sent: typeof run.sent === 'string' ? asBatches(run.sent) : run.sent };
   } catch {
     return { unreadable: true };
   }
@@ -37,17 +51,22 @@ export function loadRun(storage, build) {
 export class KeptRun {
   #storage;
   #build;
+  #version;
   #refused;
   #named;
   #seeds = [];
-  #sent = '';
+  #sent = [];
   #dirty = false;
   #failed = false;
   #stopped = false;
+  #told = false;
+  #telling = Promise.resolve();  // the worker is told in order
 
-  constructor(storage, build, refused, named = null) {
+  // `version` is the site's, told to the service worker while the run is kept.
+  constructor(storage, { build, version }, refused, named = null) {
     this.#storage = storage;
     this.#build = build;
+    this.#version = version;
     this.#refused = refused;
     this.#named = named;
     this.#dirty = true;  // kept from its first wait, even before a line is typed
@@ -58,8 +77,9 @@ export class KeptRun {
     this.#dirty = true;
   }
 
-  sent(text) {
-    this.#sent += text;
+  // A batch of lines sent, with where the game's output stood.
+  sent(text, at) {
+    this.#sent.push([at, text]);
     this.#dirty = true;
   }
 
@@ -68,12 +88,21 @@ export class KeptRun {
     if (!this.#dirty || this.#failed || this.#stopped) return;
     this.#dirty = false;
     this.#write(() => this.#storage.setItem(KEY, JSON.stringify({ build: this.#build, named: this.#named, seeds: this.#seeds, sent: this.#sent })));
+    // Once something was typed there is a run to lose: the newest version waits for it.
+    if (!this.#failed && !this.#told && this.#sent.length > 0) {
+      this.#told = true;
+      this.#telling = this.#telling.then(() => keepVersion(this.#version));
+    }
   }
 
-  // The run has ended: the next start is a new run.
+  // The run has ended: the next start is a new run, which the newest
+  // version may play. Resolves once the service worker can know it.
   end() {
     this.#dirty = false;
-    if (!this.#stopped) this.#write(() => this.#storage.removeItem(KEY));
+    if (this.#stopped) return Promise.resolve();
+    this.#write(() => this.#storage.removeItem(KEY));
+    this.#telling = this.#telling.then(forgetKeptVersion);
+    return this.#telling;
   }
 
   // Another tab has taken the run over: this one writes no more.

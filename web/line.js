@@ -100,24 +100,32 @@ export class LineInput {
   #oneKey = false;
   #echoed = '';             // echo not yet written
   #sending = '';            // text sent in this pump, queued as one chunk when it ends
-  #replay = null;           // the lines of a kept run, played again first
+  #replay = new Queue();    // the batches of a kept run, played again first
   #recorded;
   #idle;
+  #at;
 
-  // `echo` writes the text of each line sent into the transcript; `sent`
-  // is told the text of every line sent (keys and the end of input are
-  // not: they end the run); `idle` is called whenever the game has read
-  // everything and waits for the player.
-  constructor(echo, { sent = () => {}, idle = () => {} } = {}) {
+  // `echo` writes the text of the lines sent into the transcript, each
+  // batch sent together in one write; `sent(text, at)` is told the text of
+  // every such batch (keys and the end of input are not: they end the run)
+  // and `at()`, where the game's output stood when it went; `idle` is called
+  // whenever the game has read everything and waits for the player.
+  constructor(echo, { sent = () => {}, idle = () => {}, at = () => 0 } = {}) {
     this.#echo = echo;
     this.#recorded = sent;
     this.#idle = idle;
+    this.#at = at;
   }
 
-  // Lines sent in an earlier life of this run, given to the game before
-  // anything else, each echoed as the game takes it, as it was when typed.
-  replay(text) {
-    if (text) this.#replay = { lines: new Pasted(text), ended: text.endsWith('\n') };
+  // The batches of lines sent in an earlier life of this run, [at, text]
+  // each, given to the game before anything else. A batch goes, and is
+  // echoed, when the game reads with its output where it stood when the
+  // batch was first sent, so the screen comes out as it was: lines pasted
+  // together stand together, a line typed during a long output stands where
+  // it was typed. A batch the game has not come to by then goes when the
+  // game would otherwise wait.
+  replay(batches) {
+    for (const batch of batches) this.#replay.push(batch);
   }
 
   // Whether the game waits for one key (the final wait).
@@ -173,9 +181,10 @@ export class LineInput {
   // Up to `capacity` bytes of what was sent, waiting until there is some; no
   // bytes at all for the end of input.
   async read(capacity) {
+    while (this.#replay.length > 0 && this.#replay.peek()[0] <= this.#at()) this.#replayBatch();
     while (this.#sent.length === 0) {
-      if (this.#replay) {
-        this.#replayLine();
+      if (this.#replay.length > 0) {
+        this.#replayBatch();
         continue;
       }
       this.#idle();
@@ -205,7 +214,7 @@ export class LineInput {
   // Sends what came while the game is not too far behind, echoing it in one write.
   #pump() {
     // What comes while a kept run plays again waits for it to end.
-    while (!this.#replay && this.#incoming.length > 0 && this.#unread + this.#sending.length < UNREAD_MAX) {
+    while (this.#replay.length === 0 && this.#incoming.length > 0 && this.#unread + this.#sending.length < UNREAD_MAX) {
       const item = this.#incoming.peek();
       if (item === END_OF_INPUT) {
         this.#incoming.shift();
@@ -223,7 +232,13 @@ export class LineInput {
       }
     }
     this.#flushSent();
-    if (this.#echoed) this.#echo(this.#echoed);
+    this.#echoBatch();
+  }
+
+  #echoBatch() {
+    if (!this.#echoed) return;
+    this.#echo(this.#echoed);
+    this.#recorded(this.#echoed, this.#at());
     this.#echoed = '';
   }
 
@@ -238,18 +253,18 @@ export class LineInput {
     return item.line ? String.fromCodePoint(item.line.codePointAt(0)) : item.end;
   }
 
-  #replayLine() {
-    const { lines, ended } = this.#replay;
-    const line = lines.line();
-    if (lines.done) this.#replay = null;
-    this.#sendLine(line, lines.done && !ended ? '' : '\n');
-    this.#pump();
+  #replayBatch() {
+    const [, text] = this.#replay.shift();
+    this.#send(text);
+    this.#echoed += text;
+    this.#flushSent();
+    this.#echoBatch();
+    if (this.#replay.length === 0) this.#pump();  // what came meanwhile
   }
 
   #sendLine(text, end) {
     this.#send(text + end);
     this.#echoed += text + end;
-    this.#recorded(text + end);
   }
 
   #send(text) {

@@ -1,9 +1,10 @@
 // The page: the game's transcript as text, a native text field for the line
 // it reads, a keypad on a touch screen, a new run on Enter (or a tap) once a
-// run has ended, the run kept across reloads, in one tab at a time, the game
-// an address names, and a game's result to share.
+// run has ended, the run kept across reloads and updates, in one tab at a
+// time, the game an address names, and a game's result to share.
 import createHangman from './zaro-hangman.js';
-import { BUILD } from './build.js';
+import { BUILD, VERSION } from './version.js';
+import { newerVersion } from './record.js';
 import { LineInput } from './line.js';
 import { Transcript } from './transcript.js';
 import { listen } from './field.js';
@@ -20,23 +21,29 @@ const UNREADABLE = 'The saved game could not be read: a new game starts.';
 const NOT_KEPT = 'This game cannot be kept on this device: it will be lost if the page is closed or reloaded.';
 const ELSEWHERE = 'The game is open in another tab.';
 const TAKEN = 'The game is now played in another tab.';
+const UPDATED = 'A new version of the game is ready: it starts with the next new game.';
 const COPIED = 'Copied to the clipboard.';
 const NOT_COPIED = 'Copy it from here:';
 
 const touch = matchMedia('(pointer: coarse)').matches;
 const view = document.getElementById('terminal');
 const field = document.getElementById('line');
+const keypad = document.getElementById('keypad');
 const transcript = new Transcript(document.getElementById('transcript'), view);
 // On a touch screen focusing would open the keyboard over the game.
 const backToTheLine = () => touch || field.focus();
 const notes = new Notes(document.getElementById('status'), backToTheLine);
 
-// The game is fetched and compiled while the page is set up.
+// The game is fetched and compiled while the page is set up and this tab
+// learns whether it may play.
 let input = null;     // the running game's line; none between runs
 let ended = false;    // a run has ended and no other has started
 let kept = null;      // the running game's kept run
 let named = null;     // the running game's name, when it has one
 let seeds = [];       // the seeds of a kept run, for its games played again
+let written = 0;      // bytes the running game has written
+let forgotten = Promise.resolve();  // the worker knows the last run has ended
+let newer = null;     // a newer version of the site, waiting for the next new run
 const loading = createHangman({
   hangmanInput: {
     // The game reads on only once the page has had its turn to show what it wrote.
@@ -48,7 +55,10 @@ const loading = createHangman({
     pending: () => input.pending(),
     takeOneKey: () => input.takeOneKey(),
   },
-  hangmanOutput: (bytes) => transcript.write(bytes),
+  hangmanOutput: (bytes) => {
+    written += bytes.length;
+    transcript.write(bytes);
+  },
   // As the console game does, the clock in seconds; a kept run's own first.
   hangmanSeed: () => {
     const seed = seeds.length > 0 ? seeds.shift() : Math.floor(Date.now() / 1000) >>> 0;
@@ -58,7 +68,7 @@ const loading = createHangman({
   hangmanGame: { started: () => notes.clear('share'), ended: offerShare },
 });
 
-if (touch) makeKeypad(document.getElementById('keypad'), (ch) => (input ? input.enter(ch) : newRun()));
+if (touch) makeKeypad(keypad, (ch) => (input ? input.enter(ch) : newRun()));
 listen(field, () => input, newRun);
 
 // A tap on the transcript lets the player type (a phone's keyboard opens),
@@ -70,7 +80,8 @@ view.addEventListener('click', () => {
   else field.focus();
 });
 
-backToTheLine();
+// Lines sent since the game last waited (a big paste) are kept too.
+addEventListener('pagehide', () => kept?.save());
 
 // Another address (the day's game link, say) is opened as a new page would be.
 addEventListener('hashchange', () => location.reload());
@@ -83,8 +94,6 @@ function storage() {
     return { getItem: () => null, setItem: () => { throw new Error('no storage'); }, removeItem: () => {} };
   }
 }
-
-const game = await loading;
 
 // Once its game has started, an address is not asked for again: later runs
 // are ordinary, and a reload plays on the kept run.
@@ -101,11 +110,11 @@ function chooseGame(saved) {
     notes.show('address', link.bad);
     forgetAddress();
   }
-  const resume = saved.seeds !== undefined && (saved.sent !== '' || !link.named);
+  const resume = saved.seeds !== undefined && (saved.sent.length > 0 || !link.named);
   if (resume && link.named && !sameGame(link.named, saved.named))
     notes.show('address', `${capital(gameName(link.named))} starts with the next new run.`);
   else if (link.named) forgetAddress();
-  return resume ? saved : { named: link.named ?? null, seeds: [], sent: '' };
+  return resume ? saved : { named: link.named ?? null, seeds: [], sent: [] };
 }
 
 const capital = (text) => text[0].toUpperCase() + text.slice(1);
@@ -138,13 +147,17 @@ async function run() {
   named = chosen.named;
   seeds = chosen.seeds;
   showWhichGame();
-  kept = new KeptRun(store, BUILD, () => notes.show('storage', NOT_KEPT), named);
-  input = new LineInput((text) => transcript.write(text), { sent: (text) => kept.sent(text), idle: () => kept.save() });
+  kept = new KeptRun(store, { build: BUILD, version: VERSION }, () => notes.show('storage', NOT_KEPT), named);
+  written = 0;
+  input = new LineInput((text) => transcript.write(text),
+                        { sent: (text, at) => kept.sent(text, at), idle: () => kept.save(), at: () => written });
   input.replay(chosen.sent);
   ended = false;
   field.readOnly = false;
+  mayType(true);
+  const game = await loading;
   await game.ccall('play_run', null, ['number', 'number'], [named ? 1 : 0, named?.seed ?? 0], { async: true });
-  kept.end();
+  forgotten = kept.end();
   input = null;
   ended = true;
   field.readOnly = true;
@@ -152,10 +165,29 @@ async function run() {
   transcript.write(ENDED);
 }
 
-function newRun() {
+// The next run, in this page; or, when a newer version waits, in the page
+// loaded anew, as soon as the worker knows no run is kept.
+async function newRun() {
   if (!ended) return;
+  ended = false;
+  await forgotten;
+  if (newer) return location.reload();
   transcript.clear();
   run();
+}
+
+// Where a player can type: nowhere while another tab has the run.
+function mayType(yes) {
+  field.hidden = !yes;
+  keypad.hidden = !yes;
+  if (yes) backToTheLine();
+}
+
+// The note of another tab, its button focused where that opens no keyboard.
+function showTab(text, act) {
+  mayType(false);
+  const note = notes.show('tab', text, [{ label: 'Play here', act }]);
+  if (!touch) note.querySelector('button').focus();
 }
 
 // Taken over by another tab: this one stops, and may take the run back by
@@ -163,13 +195,12 @@ function newRun() {
 function lost() {
   kept.stop();
   input = null;
-  field.readOnly = true;
-  notes.show('tab', TAKEN, [{ label: 'Play here', act: () => {
+  showTab(TAKEN, () => {
     try {
       sessionStorage.setItem(TAKE_BACK, '1');
     } catch {}  // then the player is asked once more
     location.reload();
-  } }]);
+  });
 }
 
 // A reload asked for by "Play here" takes the run back at once.
@@ -184,7 +215,18 @@ function takingBack() {
   }
 }
 
-oneTabAtATime(run, () => new Promise((resolve) => notes.show('tab', ELSEWHERE, [{ label: 'Play here', act: resolve }])), lost, takingBack());
+oneTabAtATime(run, () => new Promise((resolve) => showTab(ELSEWHERE, resolve)), lost, takingBack());
+
+// A newer version, found at the start or taken in by the worker meanwhile,
+// starts with the next new run; this one plays on as it is. A worker that
+// takes over records itself as it activates, after the page has it.
+async function lookForNewer() {
+  const worker = navigator.serviceWorker?.controller;
+  if (worker?.state === 'activating') await new Promise((resolve) => worker.addEventListener('statechange', resolve));
+  newer = await newerVersion(VERSION);
+  if (newer) notes.show('update', UPDATED);
+}
+navigator.serviceWorker?.addEventListener('controllerchange', lookForNewer);
 
 // After the first visit the page plays offline (where the browser lets it).
 // The service worker fetches every file of the site again; that waits until
@@ -193,6 +235,7 @@ let keptForOffline = false;
 function keepForOffline() {
   if (keptForOffline) return;
   keptForOffline = true;
+  lookForNewer();
   setTimeout(() => navigator.serviceWorker?.register(workerScript()).catch(() => {}), 1000);
 }
 

@@ -1,25 +1,30 @@
-// Names the build and writes the site's service worker from sw.js. The build
-// is named by the game's module (a run kept by one build cannot be played
-// by another) in build.js; the worker lists every file of the site and takes
-// a version made from their contents, so that any change to any file gives
-// the site a new cache name.
+// Names a built site: the build of the game after its module, the version
+// of the site after all its files, filled into the page's script and the
+// service worker, which also gets the list of the files it keeps. Any change
+// to any file gives the site a new version. It can be run again on a named
+// site (a changed copy, say): the names it filled in count as unnamed.
 // Usage: node make-sw.mjs SITE-DIRECTORY
 import { createHash } from 'node:crypto';
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 
 const site = process.argv[2];
+const NAME = /\b(build|version)-[0-9a-f]{16}\b/g;
+const FILES = /(["'])files:[^"']*\1/;
+const unnamed = (text) => text.replace(NAME, (_, kind) => `${kind}-${'0'.repeat(16)}`);
 const digest = (bytes) => createHash('sha256').update(bytes).digest('hex').slice(0, 16);
-const build = digest(readFileSync(path.join(site, 'zaro-hangman.wasm')));
-writeFileSync(path.join(site, 'build.js'), `// The build of the game this site holds.\nexport const BUILD = '${build}';\n`);
+const file = (name) => path.join(site, name);
 
-const template = readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), 'sw.js'), 'utf8');
 const files = readdirSync(site).filter((name) => name !== 'sw.js').sort();
 const hash = createHash('sha256');
-for (const name of files) hash.update(`${name}\0`).update(readFileSync(path.join(site, name))).update('\0');
-const version = hash.digest('hex').slice(0, 16);
-const worker = template
-  .replace('[/* files */]', JSON.stringify(['./', ...files]))
-  .replace('/* version */', version);
-writeFileSync(path.join(site, 'sw.js'), worker);
+for (const name of files) {
+  const bytes = readFileSync(file(name));
+  hash.update(`${name}\0`).update(name.endsWith('.js') ? unnamed(bytes.toString('utf8')) : bytes).update('\0');
+}
+const names = { build: digest(readFileSync(file('zaro-hangman.wasm'))), version: hash.digest('hex').slice(0, 16) };
+const named = (text) => unnamed(text).replace(NAME, (_, kind) => `${kind}-${names[kind]}`);
+
+writeFileSync(file('main.js'), named(readFileSync(file('main.js'), 'utf8')));
+const worker = named(readFileSync(file('sw.js'), 'utf8'));
+if (!FILES.test(worker)) throw new Error('sw.js has no place for its list of files');
+writeFileSync(file('sw.js'), worker.replace(FILES, JSON.stringify(`files:${['./', ...files].join('|')}`)));

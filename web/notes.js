@@ -17,7 +17,7 @@ export class Notes {
 
   // Shows `text` as the note of `kind`, in place of its last one, with
   // buttons { label, act, keep } after it: a button does `act` and takes the
-  // note away, unless `keep`.
+  // note away, unless `keep`. Returns the note.
   show(kind, text, buttons = []) {
     const note = this.#place(kind);
     note.replaceChildren(text);
@@ -32,6 +32,7 @@ export class Notes {
       });
       note.append(' ', button);
     }
+    return note;
   }
 
   clear(kind) {

@@ -1,15 +1,19 @@
 // The page's service worker: keeps every file of the site, so that after one
 // visit the page starts from what it keeps at once, whatever the network
 // does (none, or one that never answers), and plays with no network at all.
-// The browser looks for a new version of this worker at every start; a new
-// version keeps its own files under a cache name of its own, takes over, and
-// deletes the old caches, so the page that starts next uses it. A running
-// page has loaded all it needs, so no run is changed halfway. The build
-// fills in FILES and VERSION.
+//
+// Every version keeps its files in a cache of its own. The browser looks for
+// a new version of this worker at every start; a new one keeps its files and
+// takes over at once, but an update never ends a run: while a run is kept,
+// the page and its files come from the version that made it, whose cache
+// stays. The first start with no run kept is the newest version's, and the
+// older versions' files go then. The page records which version its kept
+// run needs (record.js). The build fills in FILES and VERSION.
+import { cacheOf, isFilesCache, keptVersion, recordNewest } from './record.js';
 
-const FILES = [/* files */];
-const VERSION = '/* version */';
-const CACHE = `zaro-hangman-${VERSION}`;
+const FILES = 'files:'.slice(6).split('|');
+const VERSION = 'version-0000000000000000';
+const CACHE = cacheOf(VERSION);
 
 self.addEventListener('install', (event) => {
   // Past any copy the browser keeps: these must be this version's files.
@@ -18,18 +22,31 @@ self.addEventListener('install', (event) => {
 });
 
 self.addEventListener('activate', (event) => {
-  event.waitUntil(
-    caches.keys()
-      .then((names) => Promise.all(names.filter((name) => name !== CACHE).map((name) => caches.delete(name))))
-      .then(() => self.clients.claim()));
+  event.waitUntil(recordNewest(VERSION).then(tidy).then(() => self.clients.claim()));
 });
 
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith((async () => {
-    // Only this version's cache: opening it by name would make it anew once deleted.
-    const kept = await caches.match(request, { cacheName: CACHE, ignoreSearch: request.mode === 'navigate' });
+    const navigate = request.mode === 'navigate';
+    const version = await versionToServe();
+    if (navigate && version === VERSION) event.waitUntil(tidy());
+    // Only a kept cache: opening one by name would make it anew once deleted.
+    const kept = await caches.match(request, { cacheName: cacheOf(version), ignoreSearch: navigate });
     return kept ?? fetch(request);
   })());
 });
+
+// The kept run's version while its files are here; else this one.
+async function versionToServe() {
+  const kept = await keptVersion();
+  return kept !== null && (await caches.has(cacheOf(kept))) ? kept : VERSION;
+}
+
+// Drops every version's files but this one's and the kept run's.
+async function tidy() {
+  const keep = [CACHE, cacheOf(await keptVersion())];
+  const names = await caches.keys();
+  await Promise.all(names.filter((name) => isFilesCache(name) && !keep.includes(name)).map((name) => caches.delete(name)));
+}

@@ -145,28 +145,47 @@ test('the end of input counts nothing after it as readable', async () => {
   assert.equal(decoder.decode(await line.read(64)), 'cd\n');
 });
 
-test('a kept run\'s lines go to the game first, each echoed as it is taken, and are recorded again', async () => {
-  let echo = '';
+test('a kept run\'s batches go to the game first, each echoed whole where the game\'s output stood, and are recorded again', async () => {
+  const echoes = [];
   const sent = [];
   let idle = 0;
-  const line = new LineInput((text) => (echo += text), { sent: (text) => sent.push(text), idle: () => ++idle });
-  line.replay('hu\nx\n');
-  line.enter('t');  // typed while the kept lines play: after them
-  assert.equal(echo, '');
-  assert.equal(decoder.decode(await line.read(64)), 'hu\n');
-  assert.equal(echo, 'hu\n');
-  assert.equal(decoder.decode(await line.read(64)), 'x\nt\n');
-  assert.equal(echo, 'hu\nx\nt\n');
-  assert.deepEqual(sent, ['hu\n', 'x\n', 't\n']);
+  let at = 40;  // bytes the game has written
+  const line = new LineInput((text) => echoes.push([at, text]),
+                             { sent: (text, where) => sent.push([where, text]), idle: () => ++idle, at: () => at });
+  // Two lines pasted together at 40, a line typed at 75 during a long output,
+  // one typed at 90.
+  line.replay([[40, 'hu\nx\n'], [75, 'e\n'], [90, 't\n']]);
+  line.enter('y');  // typed while the kept lines play: after them
+  assert.deepEqual(echoes, []);
+  assert.equal(decoder.decode(await line.read(64)), 'hu\nx\n');
+  at = 80;  // the game wrote on past 75 before it read again
+  assert.equal(decoder.decode(await line.read(64)), 'e\n');
+  at = 90;
+  assert.equal(decoder.decode(await line.read(64)), 't\ny\n');
+  const batches = [[40, 'hu\nx\n'], [80, 'e\n'], [90, 't\n'], [90, 'y\n']];
+  assert.deepEqual(echoes, batches);
+  assert.deepEqual(sent, batches);
   assert.equal(idle, 0, 'waited while kept lines were left');
   const waiting = line.read(64);
   assert.equal(idle, 1);
-  line.enter('y');
-  assert.equal(decoder.decode(await waiting), 'y\n');
+  line.enter('z');
+  assert.equal(decoder.decode(await waiting), 'z\n');
 });
 
-test('a kept run that ended in Ctrl-D after characters gives them without a line break', async () => {
-  const line = new LineInput(() => {});
-  line.replay('a\nbc');
-  assert.deepEqual(await readAll(line), ['a\n', 'bc']);
+test('a kept batch the game does not come to goes when it would wait, and Ctrl-D after characters keeps no line break', async () => {
+  let at = 10;
+  const line = new LineInput(() => {}, { at: () => at });
+  line.replay([[50, 'a\n'], [60, 'bc']]);
+  assert.equal(decoder.decode(await line.read(64)), 'a\n');
+  at = 20;
+  assert.deepEqual(await readAll(line), ['bc']);
+});
+
+test('lines pasted ahead are recorded as the batches they were echoed in; what waits past the unread limit is not', async () => {
+  const sent = [];
+  const line = new LineInput(() => {}, { sent: (text, at) => sent.push([at, text]), at: () => 7 });
+  const big = `${'x'.repeat(UNREAD_MAX - 2)}\n`;
+  line.paste(`a\nb\n${big}c\n`);
+  // The line that crosses the limit still goes, as the pump takes whole lines.
+  assert.deepEqual(sent, [[7, `a\nb\n${big}`]]);
 });

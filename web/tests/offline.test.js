@@ -1,16 +1,17 @@
 // After one visit the page starts from what its service worker keeps, at
 // once, whatever the network does, it can be installed, an updated site
-// replaces the one it keeps, and its security policy holds: in every engine,
-// with no browser's network emulation.
+// replaces the one it keeps but never ends a kept run, and its security
+// policy holds: in every engine, with no browser's network emulation.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { appendFile, cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { test } from 'node:test';
-import { NOW, firstPrompt, open, serve, settle, site, waitForScreen, waitInPage } from './browser.js';
+import { ENDED, NOW, firstPrompt, lastLine, open, screen, serve, settle, site, waitForScreen, waitInPage } from './browser.js';
 import { forEachEngine } from './engines.js';
+import { KEY } from '../keep.js';
 
 const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 
@@ -24,7 +25,46 @@ async function visit(use, server, now) {
   return page;
 }
 
-const cacheNames = (page) => page.script(() => caches.keys());
+// The caches of the site's versions' files.
+const versionCaches = (page) => page.script(async () => (await caches.keys()).filter((name) => name.startsWith('zaro-hangman-version-')));
+
+// A copy of the site with one change, named anew as the build names a site.
+async function changedSite(change) {
+  const updated = await mkdtemp(path.join(tmpdir(), 'zaro-hangman-site-'));
+  await cp(site, updated, { recursive: true });
+  await change(updated);
+  execFileSync('node', [path.join(web, 'make-sw.mjs'), updated]);
+  return updated;
+}
+
+// Another build of the game's module: the same code with a custom section
+// added, which a module may carry and which changes its bytes.
+const newModule = (dir) => {
+  const name = Buffer.from('update');
+  const payload = Buffer.concat([Buffer.from([name.length]), name]);
+  return appendFile(path.join(dir, 'zaro-hangman.wasm'), Buffer.concat([Buffer.from([0, payload.length]), payload]));
+};
+
+async function enter(page, line) {
+  await page.type(line);
+  await page.press('Enter');
+  return settle(page);
+}
+
+// The page's screen and notes after a start; the start may be a reload the
+// page asked for itself, during which the engine's driver cannot reach it.
+async function startedScreen(page, holds, seconds = 10) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const lines = await screen(page).catch(() => []);
+    if (holds(lines)) return lines;
+    assert.ok(Date.now() < end, `the screen never showed it:\n${lines.join('\n')}`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+const updateNote = (page) => page.script(() => document.querySelector('[data-note="update"]')?.textContent ?? null);
+const keptBuild = (page) => page.script((key) => JSON.parse(localStorage.getItem(key) ?? 'null')?.build ?? null, KEY);
+const UPDATED = 'A new version of the game is ready: it starts with the next new game.';
 
 // What becomes of the network after the first visit.
 const NETWORKS = {
@@ -79,16 +119,14 @@ forEachEngine((use) => {
   });
 
   test('an updated site is in use by the second start after it is published, and the old cache goes', async () => {
-    // A second build of the site, with one file changed.
-    const updated = await mkdtemp(path.join(tmpdir(), 'zaro-hangman-site-'));
-    await cp(site, updated, { recursive: true });
-    const index = path.join(updated, 'index.html');
-    await writeFile(index, (await readFile(index, 'utf8')).replace('<title>ZARO BC Hangman</title>', '<title>ZARO BC Hangman, updated</title>'));
-    execFileSync('node', [path.join(web, 'make-sw.mjs'), updated]);
+    const updated = await changedSite(async (dir) => {
+      const index = path.join(dir, 'index.html');
+      await writeFile(index, (await readFile(index, 'utf8')).replace('<title>ZARO BC Hangman</title>', '<title>ZARO BC Hangman, updated</title>'));
+    });
 
     const server = await serve();
     const page = await visit(use, server);
-    const [before] = await cacheNames(page);
+    const [before] = await versionCaches(page);
 
     // The first start after the update comes from the cache, at once; the
     // worker finds the new version meanwhile.
@@ -97,7 +135,7 @@ forEachEngine((use) => {
     await waitForScreen(page, firstPrompt);
     assert.equal(await page.script(() => document.title), 'ZARO BC Hangman');
     await waitInPage(page, async (old) => {
-      const names = await caches.keys();
+      const names = (await caches.keys()).filter((name) => name.startsWith('zaro-hangman-version-'));
       return names.length === 1 && names[0] !== old;
     }, before);
 
@@ -109,6 +147,53 @@ forEachEngine((use) => {
     await page.close();
     await rm(updated, { recursive: true, force: true });
   });
+
+  for (const [name, network] of [['', () => {}], [', with the server stopped once the update was fetched', (server) => server.close()]]) {
+    test(`an update never ends a kept run: it waits, and the next new run is the new version's${name}`, async () => {
+      const updated = await changedSite(newModule);
+      const server = await serve();
+      const page = await visit(use, server);
+      for (const line of ['h', 'u', 'x']) await enter(page, line);
+      const before = await screen(page);
+      const [oldFiles] = await versionCaches(page);
+      const oldBuild = await keptBuild(page);
+
+      // Published: the worker fetches the new version while the run plays on.
+      server.serveFrom(updated);
+      await page.reload();
+      assert.deepEqual(await waitForScreen(page, (l) => l.length === before.length), before);
+      await waitInPage(page, async (text) => document.querySelector('[data-note="update"]')?.textContent === text, UPDATED);
+      assert.equal((await versionCaches(page)).length, 2);
+      network(server);
+      for (let i = 0; i < 3; ++i) {
+        await page.reload();
+        assert.deepEqual(await waitForScreen(page, (l) => l.length === before.length), before);
+        await waitInPage(page, async (text) => document.querySelector('[data-note="update"]')?.textContent === text, UPDATED);
+        assert.equal(await keptBuild(page), oldBuild);
+        assert.equal(await page.script(() => document.getElementById('transcript').textContent.includes('another version')), false);
+      }
+
+      // The run ends; Enter starts the next one in the new version.
+      await enter(page, ';');
+      await page.type('k');
+      await waitForScreen(page, (l) => lastLine(l) === ENDED);
+      await page.press('Enter');
+      const fresh = await startedScreen(page, (l) => firstPrompt(l) && !l.includes(ENDED));
+      assert.ok(!fresh.some((l) => l.includes('H is in the word') || l.includes('another version')), fresh.join('\n'));
+      await waitInPage(page, async (build) => JSON.parse(localStorage.getItem('zaro-hangman-run') ?? 'null')?.build !== build, oldBuild);
+      assert.notEqual(await keptBuild(page), null);
+      assert.equal(await updateNote(page), null);
+      await waitInPage(page, async (old) => {
+        const names = (await caches.keys()).filter((name) => name.startsWith('zaro-hangman-version-'));
+        return names.length === 1 && names[0] !== old;
+      }, oldFiles);
+      // And it plays, from the new version's files.
+      assert.ok((await enter(page, 'e')).some((l) => /^(That's right!|Sorry\.) E /.test(l)));
+      await page.close();
+      server.close();
+      await rm(updated, { recursive: true, force: true });
+    });
+  }
 
   test('the page\'s security policy holds: an inline script does not run, and the game breaks none of it', async () => {
     const server = await serve(site, { hooks: true });

@@ -1,13 +1,14 @@
 // A run is never lost: a reload, or a browser closed and opened again, plays
-// the kept run again to where it was; an ended run is not kept; bad storage
-// costs no run; two tabs never mix their runs; and nothing breaks the page's
-// security policy. In every engine.
+// the kept run again to the very screen it showed; an ended run is not kept;
+// bad storage costs no run; two tabs never mix their runs, and a tab without
+// the run takes no typing; and nothing breaks the page's security policy.
+// In every engine.
 import assert from 'node:assert/strict';
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
-import { ENDED, NOW, address, expectedScreen, firstPrompt, lastLine, open, perfectInput, screen, settle, waitForScreen, waitInPage } from './browser.js';
+import { ENDED, NOW, address, expectedScreen, firstPrompt, lastLine, open, paste, perfectInput, screen, settle, waitForScreen, waitInPage } from './browser.js';
 import { forEachEngine } from './engines.js';
 import { KEY } from '../keep.js';
 
@@ -27,6 +28,16 @@ async function playSome(page) {
   return screen(page);
 }
 
+// The lines a page's kept run holds, as one text.
+const keptLines = (page) => page.script((key) => JSON.parse(localStorage.getItem(key)).sent.map(([, text]) => text).join(''), KEY);
+
+// What a tab offers to type into (shown fields and keys), and what has the focus.
+const nothingToTypeIn = (page) => page.script(() => ({
+  typing: [...document.querySelectorAll('input, textarea, [contenteditable], #keypad button')]
+    .filter((e) => e.getClientRects().length > 0).map((e) => e.id || e.textContent),
+  focused: document.activeElement?.textContent || document.activeElement?.id || null,
+}));
+
 forEachEngine((use) => {
   test('a reload mid-word shows the same screen, and the next guess goes on', async () => {
     const page = await open(use, { now: NOW });
@@ -45,10 +56,47 @@ forEachEngine((use) => {
     await page.close();
   });
 
-  // A kept run put in storage as the page would have kept it, then a reload.
-  async function resumeFrom(page, sent) {
-    await page.script(([key, seed, sent]) => import('./build.js').then(({ BUILD }) =>
-      localStorage.setItem(key, JSON.stringify({ build: BUILD, seeds: [seed], sent }))), [KEY, Math.floor(NOW / 1000), sent]);
+  // The screen before a reload is the screen after it, however the lines came.
+  const SCREENS = {
+    'lines typed one by one': async (page) => {
+      for (const line of ['h', 'u', 'x']) await enter(page, line);
+    },
+    'lines pasted ahead of the game, echoed together as they were': async (page) => {
+      await paste(page, 'h\nu\nx\nt\n');
+      const lines = await settle(page);
+      const at = lines.indexOf('Enter your guess: h');
+      assert.deepEqual(lines.slice(at, at + 4), ['Enter your guess: h', 'u', 'x', 't']);
+    },
+    'a paste past the unread limit, sent as the game reads': async (page) => {
+      await paste(page, 'x\n', 3000, 'u\n');
+      assert.equal(lastLine(await settle(page)), 'Enter your guess:');
+    },
+    'the final wait': async (page) => {
+      await enter(page, 'h');
+      await enter(page, ';');
+      assert.equal(lastLine(await screen(page)), 'Press any key to continue . . .');
+    },
+  };
+  for (const [name, play] of Object.entries(SCREENS)) {
+    test(`a reload shows the same screen: ${name}`, async () => {
+      const page = await open(use, { now: NOW });
+      await play(page);
+      const before = await screen(page);
+      await page.reload();
+      assert.deepEqual(await waitForScreen(page, (l) => l.length >= before.length && lastLine(l) === lastLine(before)), before);
+      assert.deepEqual(await settle(page), before);
+      await page.close();
+    });
+  }
+
+  // A kept run put in storage as the page would have kept it, a batch a
+  // line, then a reload.
+  async function resumeFrom(page, lines) {
+    const sent = lines.match(/[^\n]*\n/g).map((line) => [Number.MAX_SAFE_INTEGER, line]);
+    await page.script(([key, seed, sent]) => {
+      const { build } = JSON.parse(localStorage.getItem(key));
+      localStorage.setItem(key, JSON.stringify({ build, seeds: [seed], sent }));
+    }, [KEY, Math.floor(NOW / 1000), sent]);
     const begin = Date.now();
     await page.reload();
     return begin;
@@ -138,18 +186,18 @@ forEachEngine((use) => {
     const second = await first.tab(address(use.server, { now: NOW }));
     await waitInPage(second, () => document.getElementById('status').textContent.startsWith('The game is open in another tab.'));
     assert.equal(await second.script(() => document.getElementById('transcript').textContent), '');
+    assert.deepEqual(await nothingToTypeIn(second), { typing: [], focused: 'Play here' });
     // The first tab plays on and keeps its run.
     await enter(first, 'u');
-    const kept = await first.script((key) => JSON.parse(localStorage.getItem(key)).sent, KEY);
-    assert.equal(kept, 'h\nu\n');
+    assert.equal(await keptLines(first), 'h\nu\n');
     // Taken over: the second tab plays the first's run, and the first writes no more.
     await second.click('#status button');
     await waitForScreen(second, (l) => l.includes("That's right! U is in the word.") && lastLine(l) === 'Enter your guess:');
+    assert.equal(await second.script(() => document.activeElement.id), 'line');
     await waitInPage(first, () => document.getElementById('status').textContent.startsWith('The game is now played in another tab.'));
-    await first.type('x');
-    await first.press('Enter');
+    assert.deepEqual(await nothingToTypeIn(first), { typing: [], focused: 'Play here' });
     await enter(second, 't');
-    assert.equal(await second.script((key) => JSON.parse(localStorage.getItem(key)).sent, KEY), 'h\nu\nt\n');
+    assert.equal(await keptLines(second), 'h\nu\nt\n');
     await second.close();
     await first.close();
   });
