@@ -217,16 +217,15 @@ function takingBack() {
 
 oneTabAtATime(run, () => new Promise((resolve) => showTab(ELSEWHERE, resolve)), lost, takingBack());
 
-// A newer version, found at the start or taken in by the worker meanwhile,
-// starts with the next new run; this one plays on as it is. A worker that
-// takes over records itself as it activates, after the page has it.
+// A newer version, found at the start or taken in by the worker meanwhile
+// (it says so once it has taken over), starts with the next new run; this
+// one plays on as it is.
 async function lookForNewer() {
-  const worker = navigator.serviceWorker?.controller;
-  if (worker?.state === 'activating') await new Promise((resolve) => worker.addEventListener('statechange', resolve));
   newer = await newerVersion(VERSION);
   if (newer) notes.show('update', UPDATED);
 }
-navigator.serviceWorker?.addEventListener('controllerchange', lookForNewer);
+navigator.serviceWorker?.addEventListener('message', lookForNewer);
+navigator.serviceWorker?.startMessages();
 
 // After the first visit the page plays offline (where the browser lets it).
 // The service worker fetches every file of the site again; that waits until

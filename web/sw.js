@@ -22,7 +22,7 @@ self.addEventListener('install', (event) => {
 });
 
 self.addEventListener('activate', (event) => {
-  event.waitUntil(recordNewest(VERSION).then(tidy).then(() => self.clients.claim()));
+  event.waitUntil(recordNewest(VERSION).then(tidy).then(() => self.clients.claim()).then(tellPages));
 });
 
 self.addEventListener('fetch', (event) => {
@@ -37,6 +37,11 @@ self.addEventListener('fetch', (event) => {
     return kept ?? fetch(request);
   })());
 });
+
+// Every open page may look again for a newer version: this one.
+async function tellPages() {
+  for (const page of await self.clients.matchAll({ type: 'window' })) page.postMessage('activated');
+}
 
 // The kept run's version while its files are here; else this one.
 async function versionToServe() {

@@ -1,9 +1,10 @@
 // The page on a phone's touch screen: it fits, from 320 px wide, in portrait
-// and landscape and after turning, and a whole game can be played by tapping
-// the keypad; in every engine that can present a touch screen.
+// and landscape and after turning, a whole game can be played by tapping
+// the keypad, and a tab without the run shows none; in every engine that can
+// present a touch screen.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { ENDED, NOW, PHONE, expectedScreen, lastLine, open, screen, settle, waitForScreen } from './browser.js';
+import { ENDED, NOW, PHONE, address, expectedScreen, lastLine, open, screen, settle, waitForScreen, waitInPage } from './browser.js';
 import { forEachEngine } from './engines.js';
 
 const KEYS = [...'ABCDEFGHIJKLMNOPQRSTUVWXYZ12;'];
@@ -84,6 +85,27 @@ forEachEngine((use) => {
     await tapKey(page, 'H');
     assert.equal(await typing(), true, 'a tap on the keypad keeps the keyboard open');
     await page.close();
+  });
+
+  test('a second tab shows no keypad and no field until the run is played there', touch, async () => {
+    const first = await open(use, { now: NOW, phone: PHONE });
+    await tapKey(first, 'H');
+    await settle(first);
+    const second = await first.tab(address(use.server, { now: NOW }));
+    await waitInPage(second, () => document.getElementById('status').textContent.startsWith('The game is open in another tab.'));
+    const shown = (page) => page.script(() => ({
+      touch: matchMedia('(pointer: coarse)').matches,
+      keys: [...document.querySelectorAll('#keypad button')].filter((b) => b.getClientRects().length > 0).length,
+      field: document.getElementById('line').getClientRects().length > 0,
+    }));
+    assert.deepEqual(await shown(second), { touch: true, keys: 0, field: false });
+    await second.click('#status button');
+    await waitForScreen(second, (l) => l.includes("That's right! H is in the word.") && lastLine(l) === 'Enter your guess:');
+    assert.deepEqual(await shown(second), { touch: true, keys: KEYS.length, field: true });
+    await waitInPage(first, () => document.getElementById('status').textContent.startsWith('The game is now played in another tab.'));
+    assert.deepEqual(await shown(first), { touch: true, keys: 0, field: false });
+    await second.close();
+    await first.close();
   });
 
   test('a whole game played by taps shows what typing shows, and a tap starts a new run', touch, async () => {
