@@ -33,11 +33,14 @@ const servers = { page: await serve(), floor: await serve(floorSite), bare: awai
 const browser = await launch();
 
 // The first frame after the prompt's text came into the document, by the
-// page's own clock, watched by a script that runs before the page's own.
-function watchForPrompt(prompt) {
+// page's own clock, watched by a script that runs before the page's own and
+// told on the console: asking the page (polling it) would run the driver's
+// own script in it, on the same thread as the page's start.
+const FRAME = 'prompt frame at ';
+function watchForPrompt([prompt, frame]) {
   const seen = () => {
     if (!document.body?.textContent.includes(prompt)) return false;
-    requestAnimationFrame(() => (window.promptFrame = performance.now()));
+    requestAnimationFrame(() => console.debug(`${frame}${performance.now()}`));
     return true;
   };
   const observer = new MutationObserver(() => seen() && observer.disconnect());
@@ -48,14 +51,15 @@ function watchForPrompt(prompt) {
 // cached, no service worker).
 async function load(url, options, cpuSlowdown) {
   const context = await browser.newContext(options);
-  await context.addInitScript(watchForPrompt, PROMPT);
+  await context.addInitScript(watchForPrompt, [PROMPT, FRAME]);
   const tab = await context.newPage();
   if (cpuSlowdown > 1) {
     const cdp = await context.newCDPSession(tab);
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: cpuSlowdown });
   }
-  await tab.goto(url, { waitUntil: 'domcontentloaded' });
-  const frame = await (await tab.waitForFunction(() => window.promptFrame, null, { timeout: 20000 })).jsonValue();
+  const told = tab.waitForEvent('console', { predicate: (message) => message.text().startsWith(FRAME), timeout: 20000 });
+  await tab.goto(url, { waitUntil: 'commit' });
+  const frame = Number((await told).text().slice(FRAME.length));
   await context.close();
   return frame;
 }

@@ -2,6 +2,7 @@
 // it reads, a keypad on a touch screen, a new run on Enter (or a tap) once a
 // run has ended, the run kept across reloads and updates, in one tab at a
 // time, the game an address names, and a game's result to share.
+import { claim, compiled } from './start.js';
 import createHangman from './zaro-hangman.js';
 import { BUILD, VERSION } from './version.js';
 import { newerVersion } from './record.js';
@@ -10,7 +11,7 @@ import { Transcript } from './transcript.js';
 import { listen } from './field.js';
 import { makeKeypad } from './keypad.js';
 import { KeptRun, loadRun } from './keep.js';
-import { oneTabAtATime } from './tabs.js';
+import { reloadToTakeBack } from './tabs.js';
 import { Notes } from './notes.js';
 import { dateOf, fromAddress, gameName, sameGame, today } from './named.js';
 import { share, shareAddress, shareText } from './share.js';
@@ -44,12 +45,18 @@ let seeds = [];       // the seeds of a kept run, for its games played again
 let written = 0;      // bytes the running game has written
 let forgotten = Promise.resolve();  // the worker knows the last run has ended
 let newer = null;     // a newer version of the site, waiting for the next new run
+let waited = false;   // the running game has waited for the player
 const loading = createHangman({
+  // The module start.js began to compile before this script ran.
+  instantiateWasm: (imports, receive) => {
+    compiled.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => receive(instance));
+    return {};
+  },
   hangmanInput: {
     // The game reads on only once the page has had its turn to show what it wrote.
     read: async (capacity) => {
       await transcript.drained();
-      keepForOffline();
+      firstWait();
       return input.read(capacity);
     },
     pending: () => input.pending(),
@@ -149,12 +156,12 @@ async function run() {
   showWhichGame();
   kept = new KeptRun(store, { build: BUILD, version: VERSION }, () => notes.show('storage', NOT_KEPT), named);
   written = 0;
+  waited = false;
   input = new LineInput((text) => transcript.write(text),
                         { sent: (text, at) => kept.sent(text, at), idle: () => kept.save(), at: () => written });
   input.replay(chosen.sent);
   ended = false;
   field.readOnly = false;
-  mayType(true);
   const game = await loading;
   await game.ccall('play_run', null, ['number', 'number'], [named ? 1 : 0, named?.seed ?? 0], { async: true });
   forgotten = kept.end();
@@ -176,6 +183,15 @@ async function newRun() {
   run();
 }
 
+// The field comes with the game's first wait, laid out once with the first
+// screen; then the page may see to its other work.
+function firstWait() {
+  if (waited) return;
+  waited = true;
+  mayType(true);
+  keepForOffline();
+}
+
 // Where a player can type: nowhere while another tab has the run.
 function mayType(yes) {
   field.hidden = !yes;
@@ -195,27 +211,12 @@ function showTab(text, act) {
 function lost() {
   kept.stop();
   input = null;
-  showTab(TAKEN, () => {
-    try {
-      sessionStorage.setItem(TAKE_BACK, '1');
-    } catch {}  // then the player is asked once more
-    location.reload();
-  });
+  showTab(TAKEN, reloadToTakeBack);
 }
 
-// A reload asked for by "Play here" takes the run back at once.
-const TAKE_BACK = 'zaro-hangman-take-back';
-function takingBack() {
-  try {
-    const asked = sessionStorage.getItem(TAKE_BACK) !== null;
-    sessionStorage.removeItem(TAKE_BACK);
-    return asked;
-  } catch {
-    return false;
-  }
-}
-
-oneTabAtATime(run, () => new Promise((resolve) => showTab(ELSEWHERE, resolve)), lost, takingBack());
+// This tab asked for the run as the page started (start.js).
+claim.free.then((free) => (free ? run() : showTab(ELSEWHERE, () => claim.takeOver().then(run))));
+claim.lost.then(lost);
 
 // A newer version, found at the start or taken in by the worker meanwhile
 // (it says so once it has taken over), starts with the next new run; this

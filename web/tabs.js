@@ -3,24 +3,45 @@
 // its player asks to play there, and then takes the lock (and the run) over.
 
 const LOCK = 'zaro-hangman-run';
+const TAKE_BACK = 'zaro-hangman-take-back';
+const held = new Promise(() => {});  // a lock is held for the page's life
 
-// Calls `play()` once this tab may keep the run: at once if no other tab
-// has it, or when `askToTakeOver` (called when another tab has it) resolves.
-// `lost()` is called if another tab later takes the run away from this one.
-// With `takeNow`, the run is taken over without asking.
-export async function oneTabAtATime(play, askToTakeOver, lost, takeNow = false) {
+// Asks for the run at once. `free` resolves true once this tab holds it,
+// or false if another tab has it; then `takeOver()` takes it and resolves
+// once it is held here. `lost` resolves if another tab takes it away later.
+// After `reloadToTakeBack()`, the next start of this tab takes it over
+// without asking.
+export function claimRun() {
   const locks = navigator.locks;
-  if (!locks) return play();  // no way to tell: play here
-  const hold = (steal) => locks.request(LOCK, steal ? { steal: true } : { ifAvailable: true }, (lock) => {
-    if (!lock) return false;
-    play();
-    return new Promise(() => {});  // held for the page's life
-  }).catch((error) => {
-    if (error.name === 'AbortError') lost();
+  let lose;
+  const lost = new Promise((resolve) => (lose = resolve));
+  if (!locks) return { free: Promise.resolve(true), takeOver: () => Promise.resolve(), lost };  // no way to tell: play here
+  const hold = (options) => new Promise((resolve) => {
+    locks.request(LOCK, options, (lock) => {
+      resolve(lock !== null);
+      return lock ? held : undefined;
+    }).catch((error) => {
+      if (error.name === 'AbortError') lose();
+    });
   });
-  if (takeNow) hold(true);
-  else if ((await hold(false)) === false) {
-    await askToTakeOver();
-    hold(true);
+  const takeOver = () => hold({ steal: true });
+  return { free: takingBack() ? takeOver() : hold({ ifAvailable: true }), takeOver, lost };
+}
+
+// A reload that takes the run back at once: the player asked for it.
+export function reloadToTakeBack() {
+  try {
+    sessionStorage.setItem(TAKE_BACK, '1');
+  } catch {}  // then the player is asked once more
+  location.reload();
+}
+
+function takingBack() {
+  try {
+    const asked = sessionStorage.getItem(TAKE_BACK) !== null;
+    sessionStorage.removeItem(TAKE_BACK);
+    return asked;
+  } catch {
+    return false;
   }
 }

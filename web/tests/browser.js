@@ -145,10 +145,12 @@ export function paste(page, unit, count = 1, tail = '') {
   }, { unit, count, tail });
 }
 
+// Waits until the screen holds; a page that reloads itself ("Play here",
+// a new run in a new version) cannot be read meanwhile.
 export async function waitForScreen(page, holds, seconds = 5) {
   const end = Date.now() + seconds * 1000;
   for (;;) {
-    const lines = await screen(page);
+    const lines = await screen(page).catch(() => []);
     if (holds(lines)) return lines;
     if (Date.now() > end) throw new Error('the screen never showed it:\n' + lines.join('\n'));
     await new Promise((resolve) => setTimeout(resolve, 20));

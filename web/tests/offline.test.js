@@ -51,17 +51,6 @@ async function enter(page, line) {
   return settle(page);
 }
 
-// The page's screen and notes after a start; the start may be a reload the
-// page asked for itself, during which the engine's driver cannot reach it.
-async function startedScreen(page, holds, seconds = 10) {
-  const end = Date.now() + seconds * 1000;
-  for (;;) {
-    const lines = await screen(page).catch(() => []);
-    if (holds(lines)) return lines;
-    assert.ok(Date.now() < end, `the screen never showed it:\n${lines.join('\n')}`);
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-}
 const updateNote = (page) => page.script(() => document.querySelector('[data-note="update"]')?.textContent ?? null);
 const keptBuild = (page) => page.script((key) => JSON.parse(localStorage.getItem(key) ?? 'null')?.build ?? null, KEY);
 const UPDATED = 'A new version of the game is ready: it starts with the next new game.';
@@ -178,7 +167,7 @@ forEachEngine((use) => {
       await page.type('k');
       await waitForScreen(page, (l) => lastLine(l) === ENDED);
       await page.press('Enter');
-      const fresh = await startedScreen(page, (l) => firstPrompt(l) && !l.includes(ENDED));
+      const fresh = await waitForScreen(page, (l) => firstPrompt(l) && !l.includes(ENDED), 10);
       assert.ok(!fresh.some((l) => l.includes('H is in the word') || l.includes('another version')), fresh.join('\n'));
       await waitInPage(page, async (build) => JSON.parse(localStorage.getItem('zaro-hangman-run') ?? 'null')?.build !== build, oldBuild);
       assert.notEqual(await keptBuild(page), null);
