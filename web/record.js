@@ -32,7 +32,7 @@ async function write(key, value) {
 export const keptVersion = () => read(KEPT);
 export const keepVersion = (version) => write(KEPT, version);
 export const forgetKeptVersion = () => write(KEPT, null);
-export const newestVersion = () => read(NEWEST);
+const newestVersion = () => read(NEWEST);
 export const recordNewest = (version) => write(NEWEST, version);
 
 // A newer version than `version`, with all its files kept, or null.

@@ -1,8 +1,9 @@
 // What the page starts before its own script is ready, so that all is
 // ready when it runs: the game's module, fetched and compiled, this tab's
-// claim on the kept run, and the storage that keeps it. The page loads this small script first, and
-// main.js takes both from here (one module, evaluated once). A host that
-// serves the module under another type gets it compiled from its bytes.
+// claim on the kept run, and the storage that keeps it. The page loads this
+// small script first, and main.js takes the module and the claim from here
+// (one module, evaluated once). A host that serves the module under another
+// type gets it compiled from its bytes.
 import { claimRun } from './tabs.js';
 
 const url = new URL('zaro-hangman.wasm', import.meta.url);

@@ -22,7 +22,7 @@ self.addEventListener('install', (event) => {
 });
 
 self.addEventListener('activate', (event) => {
-  event.waitUntil(recordNewest(VERSION).then(tidy).then(() => self.clients.claim()).then(tellPages));
+  event.waitUntil(recordNewest(VERSION).then(keptVersion).then(tidy).then(() => self.clients.claim()).then(tellPages));
 });
 
 self.addEventListener('fetch', (event) => {
@@ -30,11 +30,12 @@ self.addEventListener('fetch', (event) => {
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith((async () => {
     const navigate = request.mode === 'navigate';
-    const version = await versionToServe();
-    if (navigate && version === VERSION) event.waitUntil(tidy());
+    const kept = await keptVersion();
+    const version = await versionToServe(kept);
+    if (navigate && version === VERSION) event.waitUntil(tidy(kept));
     // Only a kept cache: opening one by name would make it anew once deleted.
-    const kept = await caches.match(request, { cacheName: cacheOf(version), ignoreSearch: navigate });
-    return kept ?? fetch(request);
+    const answer = await caches.match(request, { cacheName: cacheOf(version), ignoreSearch: navigate });
+    return answer ?? fetch(request);
   })());
 });
 
@@ -44,14 +45,13 @@ async function tellPages() {
 }
 
 // The kept run's version while its files are here; else this one.
-async function versionToServe() {
-  const kept = await keptVersion();
+async function versionToServe(kept) {
   return kept !== null && (await caches.has(cacheOf(kept))) ? kept : VERSION;
 }
 
-// Drops every version's files but this one's and the kept run's.
-async function tidy() {
-  const keep = [CACHE, cacheOf(await keptVersion())];
+// Drops every version's files but this one's and the kept run's (`kept`).
+async function tidy(kept) {
+  const keep = [CACHE, cacheOf(kept)];
   const names = await caches.keys();
   await Promise.all(names.filter((name) => isFilesCache(name) && !keep.includes(name)).map((name) => caches.delete(name)));
 }
