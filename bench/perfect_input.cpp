@@ -3,10 +3,10 @@
 // input of a whole 189-word game.
 #include <cstdlib>
 #include <iostream>
-#include <set>
 #include <string>
 
 #include "hangman.hpp"
+#include "text.hpp"
 
 int main(int argc, char** argv) {
     if (argc != 2 && !(argc == 3 && std::string(argv[2]) == "named")) {
@@ -16,18 +16,8 @@ int main(int argc, char** argv) {
     hangman::PlayerList players;
     hangman::constract_db(&players);
     const auto seed = static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10));
-    if (argc == 3) {
-        hangman::SampleRand draw{seed};
-        hangman::shuffle_players(players, draw);
-    } else {
-        std::srand(seed);
-        hangman::shuffle_players(players);
-    }
-    for (const std::string& word : players) {
-        std::set<char> said;
-        for (char c : word)
-            if (said.insert(c).second) std::cout << c;
-        std::cout << '\n';
-    }
+    const hangman::Named named = argc == 3 ? hangman::Named::seed : hangman::Named::none;
+    hangman::shuffle_for_game(players, {named, seed, [seed] { return seed; }});
+    for (const std::string& word : players) std::cout << text::letters_of(word) << '\n';
     std::cout << "2\n";
 }

@@ -1,6 +1,4 @@
 // The run: start screen, games over the shuffled list until the user leaves.
-#include <cstdlib>
-#include <ctime>
 #include <ostream>
 
 #include "hangman.hpp"
@@ -8,21 +6,10 @@
 namespace hangman {
 namespace {
 
-// Each game draws its order afresh from the list the last game left.
-void shuffle_for_game(PlayerList& players, unsigned seed, Generator generator) {
-    if (generator == Generator::own) {
-        SampleRand draw{seed};
-        shuffle_players(players, draw);
-    } else {
-        std::srand(seed);
-        shuffle_players(players);
-    }
-}
-
 // Walks the freshly shuffled list until it runs out, the user hangs or quits.
 Score play_game(Console& con, PlayerList& players, const Settings& settings, std::string& last) {
     Score score;
-    shuffle_for_game(players, settings.seed(), settings.generator);
+    shuffle_for_game(players, settings.run);
     for (std::size_t taken = 0; taken < players.size() && last != quit_char;) {
         const std::string word = players[taken++];
         if (guess_word(con, word, taken, score, last) == Outcome::hanged) break;
@@ -33,8 +20,6 @@ Score play_game(Console& con, PlayerList& players, const Settings& settings, std
 }
 
 }  // namespace
-
-unsigned clock_seed() { return static_cast<unsigned>(std::time(nullptr)); }
 
 void play(Console& con, const Settings& settings) {
     PlayerList players;

@@ -36,13 +36,24 @@ struct Score {
     int found = 0;
 };
 
-// The calendar time in seconds, the seed of a game unless told otherwise.
+// The calendar time in seconds, the seed of an ordinary game on a console.
 unsigned clock_seed();
 
-// Where a game's shuffle draws its numbers: the C library's rand (a game
-// seeded from the clock), or the game's own, which gives a seed the same
-// order on every platform (a named game: a seed, the day's game).
-enum class Generator { platform, own };
+// Which game a run plays: an ordinary one, or one the player named.
+enum class Named { none, seed, daily };
+
+// The one shape a seed has, from the command line or the page's address to
+// the shuffle. The two kinds of run differ only in the shuffle (shuffle.cpp):
+//  - an ordinary run asks `fresh` for a new seed at every game (the clock on
+//    a console; in a browser the page, which keeps them to play a kept run
+//    again) and shuffles with the C library's rand, as the game always has;
+//  - a named run (a seed, the day's game) shuffles every game with `seed`
+//    and the game's own generator, one order on every platform.
+struct RunSeed {
+    Named named = Named::none;
+    unsigned seed = 0;  // a named run's: the typed seed, or the day's YYYYMMDD
+    std::function<unsigned()> fresh = clock_seed;  // an ordinary run's, asked at every game
+};
 
 // The game's own generator: the example rand of the C standard, 0 to 32767.
 struct SampleRand {
@@ -66,8 +77,7 @@ struct KeyWait {
 
 // What the run needs from the world outside the two streams.
 struct Settings {
-    std::function<unsigned()> seed = clock_seed;  // asked again for every game
-    Generator generator = Generator::platform;
+    RunSeed run;    // which game, and where each game's order comes from
     KeyWait pause;  // the wait at the very end
     std::function<void(int game)> game_started = [](int) {};
     // Told once the game's final score line is written.
@@ -77,14 +87,10 @@ struct Settings {
 // What the command line asks of the program.
 enum class Request { play, answered, misuse };
 
-// Which game the run plays: seeded from the clock, or named by the player.
-enum class Named { none, seed, daily };
-
 // The command line, understood.
 struct Command {
     Request request = Request::play;
-    Named named = Named::none;
-    unsigned seed = 0;  // with Named::seed
+    RunSeed run = {};  // --seed or --daily, or an ordinary run
 };
 
 // Where the answers to the command line go, and its complaints.
@@ -119,9 +125,9 @@ void print_end(std::ostream& out);
 // shuffle.cpp
 void shuffle_players(PlayerList& players);
 void shuffle_players(PlayerList& players, SampleRand& draw);
+void shuffle_for_game(PlayerList& players, const RunSeed& run);
 
 // seed.cpp
-void seed_every_game(Settings& settings, unsigned seed);
 std::optional<unsigned> parse_seed(const std::string& text);
 unsigned date_seed(int year, int month, int day);
 unsigned today_seed();

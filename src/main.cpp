@@ -30,9 +30,7 @@ int main(int argc, char** argv) {
     hangman::Console con{std::cin, std::cout};
     if (command.request == hangman::Request::play) {
         hangman::Settings settings;
-        if (command.named == hangman::Named::seed) hangman::seed_every_game(settings, command.seed);
-        if (command.named == hangman::Named::daily)
-            hangman::seed_every_game(settings, hangman::today_seed());
+        settings.run = command.run;
         settings.pause = terminal::key_wait();
         hangman::play(con, settings);
     }

@@ -70,17 +70,21 @@ Parsed split_option(const std::string& arg) {
 // could not both be played.
 std::optional<std::string> name_game(Command& command, Named named, const std::string& value) {
     const char* option = named == Named::seed ? seed_option : daily_option;
-    if (command.named == named) return "option '" + std::string(option) + "' given more than once";
-    if (command.named != Named::none)
+    if (command.run.named == named)
+        return "option '" + std::string(option) + "' given more than once";
+    if (command.run.named != Named::none)
         return std::string("options '") + seed_option + "' and '" + daily_option +
                "' cannot be used together";
-    command.named = named;
-    if (named == Named::daily) return std::nullopt;
+    command.run.named = named;
+    if (named == Named::daily) {
+        command.run.seed = today_seed();
+        return std::nullopt;
+    }
     const std::optional<unsigned> seed = parse_seed(value);
     if (!seed)
         return "invalid seed '" + value + "': a seed is a number from 0 to " +
                std::to_string(max_seed);
-    command.seed = *seed;
+    command.run.seed = *seed;
     return std::nullopt;
 }
 

@@ -1,22 +1,11 @@
-// Named games: the game's own generator, which gives a seed one order on every
-// platform, the seed a player types, and the seed of the day.
+// Where seeds come from: the clock, a seed the player types, and the day.
 #include <ctime>
 
 #include "hangman.hpp"
 
 namespace hangman {
 
-// The example rand of the C standard; the product wraps at 2^32, and the bits
-// kept (16 to 30) are the same whatever width the platform's long has.
-int SampleRand::operator()() {
-    next = next * 1103515245U + 12345U;
-    return static_cast<int>((next / 65536U) % 32768U);
-}
-
-void seed_every_game(Settings& settings, unsigned seed) {
-    settings.seed = [seed] { return seed; };
-    settings.generator = Generator::own;
-}
+unsigned clock_seed() { return static_cast<unsigned>(std::time(nullptr)); }
 
 // Digits only, so that "+5", "-1", " 5" and "1x" are refused rather than
 // read the lenient way strtoul would.

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <set>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -18,14 +17,25 @@ using text::ends_with;
 // The seed 1 shuffle starts with GEWRGANTAS, PAPAS; the next game with KARAMANLAS.
 constexpr unsigned seed = 1;
 
-std::string play(const std::string& input, unsigned game_seed = seed) {
-    std::istringstream in(input);
-    std::ostringstream out;
-    hangman::Console con(in, out);
+// The one set-up of every dialogue here: the game reads `input`, writes to
+// `screen`, and seeds every game with `game_seed`.
+struct Game {
+    Game(const std::string& input, std::streambuf* screen, unsigned game_seed = seed)
+        : in(input), out(screen), con(in, out) {
+        settings.run.fresh = [game_seed] { return game_seed; };
+    }
+    void play() { hangman::play(con, settings); }
+
+    std::istringstream in;
+    std::ostream out;
+    hangman::Console con;
     hangman::Settings settings;
-    settings.seed = [game_seed] { return game_seed; };
-    hangman::play(con, settings);
-    return out.str();
+};
+
+std::string play(const std::string& input, unsigned game_seed = seed) {
+    std::stringbuf screen;
+    Game(input, &screen, game_seed).play();
+    return screen.str();
 }
 
 const std::string start_screen =
@@ -260,15 +270,10 @@ Your final score is 0 points. You managed to guess 0 players.
 std::string perfect_input(unsigned game_seed) {
     hangman::PlayerList players;
     hangman::constract_db(&players);
-    std::srand(game_seed);
-    hangman::shuffle_players(players);
+    hangman::shuffle_for_game(players,
+                              {hangman::Named::none, 0, [game_seed] { return game_seed; }});
     std::string input;
-    for (const std::string& word : players) {
-        std::set<char> said;
-        for (char c : word)
-            if (said.insert(c).second) input += static_cast<char>(c - 'A' + 'a');
-        input += '\n';
-    }
+    for (const std::string& word : players) input += text::letters_of(word) + '\n';
     return input;
 }
 
@@ -518,22 +523,19 @@ TEST(Dialogue, LoneContinuationByteIsNotARepeatOfASequence) {
 }
 
 TEST(Dialogue, PauseComesLastAndOnce) {
-    std::istringstream in(";\n");
-    std::ostringstream out;
-    hangman::Console con(in, out);
-    hangman::Settings settings;
-    settings.seed = [] { return seed; };
+    std::stringbuf screen;
+    Game run(";\n", &screen);
     int asked = 0, keys = 0;
-    settings.pause.person_there = [&] {
+    run.settings.pause.person_there = [&] {
         ++asked;
-        EXPECT_TRUE(ends_with(out.str(), farewell));
+        EXPECT_TRUE(ends_with(screen.str(), farewell));
         return true;
     };
-    settings.pause.take_key = [&](hangman::Console& c) {
+    run.settings.pause.take_key = [&](hangman::Console& c) {
         ++keys;
-        EXPECT_EQ(&c, &con);
+        EXPECT_EQ(&c, &run.con);
     };
-    hangman::play(con, settings);
+    run.play();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(keys, 1);
 }
@@ -567,20 +569,16 @@ class TheFinalWait : public ::testing::TestWithParam<Wait> {};
 
 TEST_P(TheFinalWait, PromptsDropsTheLineAndTakesOneKey) {
     const Wait& w = GetParam();
-    std::istringstream in(w.typed);
     FullDisk screen;
     screen.room = w.room;
-    std::ostream out(&screen);
-    hangman::Console con(in, out);
-    hangman::Settings settings;
-    settings.seed = [] { return seed; };
+    Game run(w.typed, &screen);
     std::string key;
-    settings.pause.person_there = [&] { return w.person_there; };
-    settings.pause.take_key = [&](hangman::Console& c) {
+    run.settings.pause.person_there = [&] { return w.person_there; };
+    run.settings.pause.take_key = [&](hangman::Console& c) {
         EXPECT_TRUE(ends_with(screen.shown, "Press any key to continue . . . "));
         key = hangman::read_key(c).value_or('?');
     };
-    hangman::play(con, settings);
+    run.play();
     EXPECT_TRUE(ends_with(screen.shown, w.screen_ends)) << screen.shown;
     EXPECT_EQ(key, w.key);
 }
@@ -600,32 +598,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Dialogue, EveryGameAsksForANewSeed) {
-    std::istringstream in("12345\n1\n12345\n2\n");
-    std::ostringstream out;
-    hangman::Console con(in, out);
-    hangman::Settings settings;
+    std::stringbuf screen;
+    Game run("12345\n1\n12345\n2\n", &screen);
     int seeds = 0;
-    settings.seed = [&] { return static_cast<unsigned>(++seeds); };
-    hangman::play(con, settings);
+    run.settings.run.fresh = [&] { return static_cast<unsigned>(++seeds); };
+    run.play();
     EXPECT_EQ(seeds, 2);
 }
 
 TEST(Dialogue, FailedOutputStopsTheDialogueWithoutReadingOn) {
     std::string endless;
     for (int i = 0; i < 10000; ++i) endless += "12345\n1\n";
-    std::istringstream in(endless);
     FullDisk disk;
-    std::ostream out(&disk);
-    hangman::Console con(in, out);
-    hangman::Settings settings;
-    settings.seed = [] { return seed; };
+    Game run(endless, &disk);
     bool paused = false;
-    settings.pause.person_there = [] { return true; };
-    settings.pause.take_key = [&](hangman::Console&) { paused = true; };
-    hangman::play(con, settings);
-    EXPECT_TRUE(out.bad());
+    run.settings.pause.person_there = [] { return true; };
+    run.settings.pause.take_key = [&](hangman::Console&) { paused = true; };
+    run.play();
+    EXPECT_TRUE(run.out.bad());
     EXPECT_FALSE(paused);
-    EXPECT_LT(in.tellg(), 10);
+    EXPECT_LT(run.in.tellg(), 10);
 }
 
 TEST(Dialogue, FailedOutputAtThePromptLeavesTheRestOfTheLineUnread) {
@@ -633,14 +625,10 @@ TEST(Dialogue, FailedOutputAtThePromptLeavesTheRestOfTheLineUnread) {
     const std::string whole = play(input);
     FullDisk disk;
     disk.room = whole.find("Press 1 and hit enter to restart");  // fails on the prompt
-    std::istringstream in(input);
-    std::ostream out(&disk);
-    hangman::Console con(in, out);
-    hangman::Settings settings;
-    settings.seed = [] { return seed; };
-    hangman::play(con, settings);
-    EXPECT_TRUE(out.bad());
-    EXPECT_EQ(in.tellg(), 5) << "read past the last guess";
+    Game run(input, &disk);
+    run.play();
+    EXPECT_TRUE(run.out.bad());
+    EXPECT_EQ(run.in.tellg(), 5) << "read past the last guess";
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ std::string play(const std::string& input) {
     std::ostringstream out;
     hangman::Console con(in, out);
     hangman::Settings settings;
-    settings.seed = [] { return 2008u; };
+    settings.run.fresh = [] { return 2008u; };
     hangman::play(con, settings);
     return out.str();
 }

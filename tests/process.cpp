@@ -37,18 +37,20 @@ const std::vector<std::string> emulator = [] {
 const std::vector<std::string> emulator;
 #endif
 
-// The game's command line: its emulator if any, the program, then `args`.
-std::vector<char*> game_argv(const std::vector<std::string>& args) {
+// The game's command line: what it runs under, its emulator if any, the
+// program, then `args`.
+std::vector<char*> game_argv(const Launch& launch) {
     std::vector<char*> argv;
+    for (const std::string& word : launch.under) argv.push_back(const_cast<char*>(word.c_str()));
     for (const std::string& word : emulator) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(const_cast<char*>(HANGMAN_BINARY));
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    for (const std::string& arg : launch.args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     return argv;
 }
 
-[[noreturn]] void exec_game(const std::vector<std::string>& args = {}) {
-    const std::vector<char*> argv = game_argv(args);
+[[noreturn]] void exec_game(const Launch& launch = {}) {
+    const std::vector<char*> argv = game_argv(launch);
     execv(argv[0], argv.data());
     _exit(127);
 }
@@ -56,13 +58,12 @@ std::vector<char*> game_argv(const std::vector<std::string>& args) {
 // A process's peak memory counts whatever its parent had mapped when it was
 // forked, so the game is started by GNU time, a process far smaller than the
 // game, which reports the game's own peak.
-[[noreturn]] void exec_game_measured(const std::vector<std::string>& args,
-                                     const std::string& peak_file) {
+[[noreturn]] void exec_game_measured(const Launch& launch, const std::string& peak_file) {
     const std::string time = gnu_time().value_or("time");
     std::vector<char*> argv{const_cast<char*>(time.c_str()), const_cast<char*>("-q"),
                             const_cast<char*>("-f"),         const_cast<char*>("%M"),
                             const_cast<char*>("-o"),         const_cast<char*>(peak_file.c_str())};
-    for (char* arg : game_argv(args)) argv.push_back(arg);
+    for (char* arg : game_argv(launch)) argv.push_back(arg);
     execv(argv[0], argv.data());
     _exit(127);
 }
@@ -83,11 +84,11 @@ const bool pipes_safe = [] {
 
 }  // namespace
 
-std::optional<std::string> gnu_time() {
+std::optional<std::string> find_tool(const std::string& name) {
     const char* path = std::getenv("PATH");
     std::istringstream dirs(path ? path : "");
     for (std::string dir; std::getline(dirs, dir, ':');) {
-        const std::string candidate = (dir.empty() ? "." : dir) + "/time";
+        const std::string candidate = (dir.empty() ? "." : dir) + "/" + name;
         if (access(candidate.c_str(), X_OK) == 0) return candidate;
     }
     return std::nullopt;
@@ -105,8 +106,8 @@ pid_t start(int in, int out, int err, const Launch& launch, const std::string& p
         dup2(err, 2);
         for (int fd = 3; fd < 1024; ++fd) close(fd);
         std::signal(SIGPIPE, SIG_DFL);
-        if (peak_file.empty()) exec_game(launch.args);
-        exec_game_measured(launch.args, peak_file);
+        if (peak_file.empty()) exec_game(launch);
+        exec_game_measured(launch, peak_file);
     }
     return pid;
 }

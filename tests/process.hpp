@@ -18,8 +18,9 @@ struct Ended {
     bool timed_out = false;
 };
 
-// GNU time, found on PATH as the tests find every tool; nothing when it is missing.
-std::optional<std::string> gnu_time();
+// A program found on PATH as the tests find every tool; nothing when it is missing.
+std::optional<std::string> find_tool(const std::string& name);
+inline std::optional<std::string> gnu_time() { return find_tool("time"); }
 
 // How to start the game: its arguments, where its standard output goes (to
 // `out_fd` when given, otherwise collected), and whether its peak memory is
@@ -28,6 +29,8 @@ struct Launch {
     std::optional<int> out_fd;
     std::vector<std::string> args;
     bool measure_memory = false;
+    std::vector<std::string> under =
+        {};  // a command the game runs under (faketime, say), path first
 };
 
 // Starts the game with the given descriptors as its standard streams (no

@@ -2,6 +2,7 @@
 // numbers, and the seed table played through the program as a player would.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
@@ -24,20 +25,24 @@ TEST(SampleRand, GivesTheCStandardsExampleNumbers) {
 TEST(SampleRand, WrapsAtThirtyTwoBitsWhateverTheSeed) {
     // 4294967295 * 1103515245 + 12345 wraps to 3191464396 at 32 bits.
     hangman::SampleRand draw{4294967295U};
-    EXPECT_EQ(draw(), static_cast<int>((3191464396U / 65536U) % 32768U));
+    EXPECT_EQ(draw(), 15929);
     EXPECT_EQ(draw.next, 3191464396U);
 }
 
-TEST(SampleRand, ShufflesWithTheSameRuleAsRand) {
-    hangman::SampleRand numbers{99};
-    hangman::PlayerList expected = {"A", "B", "C", "D", "E"};
-    for (std::size_t p = 1; p < 5; ++p)
-        std::swap(expected[p], expected[static_cast<std::size_t>(numbers()) % (p + 1)]);
-    hangman::PlayerList players = {"A", "B", "C", "D", "E"};
-    hangman::SampleRand draw{99};
-    hangman::shuffle_players(players, draw);
-    EXPECT_EQ(players, expected);
-    EXPECT_EQ(draw.next, numbers.next) << "exactly four numbers drawn";
+// A named run's order, known for a fixed seed: a small list, and the first
+// players of the whole list.
+TEST(NamedRun, ShufflesToAKnownOrderForItsSeed) {
+    hangman::PlayerList five = {"A", "B", "C", "D", "E"};
+    hangman::shuffle_for_game(five, {hangman::Named::seed, 99});
+    EXPECT_EQ(five, (hangman::PlayerList{"E", "A", "B", "C", "D"}));
+
+    hangman::PlayerList players;
+    hangman::constract_db(&players);
+    hangman::shuffle_for_game(players, {hangman::Named::daily, 42, [] { return 7U; }});
+    EXPECT_EQ(hangman::PlayerList(players.begin(), players.begin() + 6),
+              (hangman::PlayerList{"KARAMANOS", "OIKONOMOY", "PAPADOPOYLOS", "KOKKINOS", "MANOS",
+                                   "SHACKLEFORD"}))
+        << "a named run never asks for a fresh seed";
 }
 
 struct SeedRow {
@@ -59,20 +64,13 @@ std::vector<SeedRow> seed_table() {
     return rows;
 }
 
-// The guesses that find `word` without a miss: each of its letters once.
-std::string letters_of(const std::string& word) {
-    std::string letters;
-    for (char c : word)
-        if (letters.find(c) == std::string::npos) letters += c;
-    return letters + "\n";
-}
-
 // Finds the first three words, hangs on the fourth with five digits, plays
 // again, finds the new game's first word and quits: every word the run
 // reveals is then one of the row's, in order, or the fourth.
 std::string input_for(const SeedRow& row) {
-    return letters_of(row.words[0]) + letters_of(row.words[1]) + letters_of(row.words[2]) +
-           "12345\n1\n" + letters_of(row.words[3]) + ";\n";
+    return text::letters_of(row.words[0]) + "\n" + text::letters_of(row.words[1]) + "\n" +
+           text::letters_of(row.words[2]) + "\n12345\n1\n" + text::letters_of(row.words[3]) +
+           "\n;\n";
 }
 
 std::vector<std::string> revealed(const std::string& transcript) {
@@ -122,7 +120,7 @@ TEST_P(GameHooks, TellStartsAndEndsWithTheScoreLinesScore) {
     std::ostringstream out;
     hangman::Console con(in, out);
     hangman::Settings settings;
-    hangman::seed_every_game(settings, 1);
+    settings.run = {hangman::Named::seed, 1};
     std::vector<std::string> events;
     settings.game_started = [&](int game) { events.push_back("start " + std::to_string(game)); };
     settings.game_ended = [&](const hangman::GameEnd& end) {
@@ -174,7 +172,41 @@ TEST(Seeds, AreDigitsFromZeroTo2To32Minus1) {
 
 TEST(Seeds, OfADateReadAsItsYYYYMMDD) {
     EXPECT_EQ(hangman::date_seed(2026, 12, 15), 20261215U);
+    EXPECT_EQ(hangman::date_seed(2026, 12, 31), 20261231U);
     EXPECT_EQ(hangman::date_seed(2027, 1, 1), 20270101U);
+    EXPECT_EQ(hangman::date_seed(2028, 2, 29), 20280229U);
+}
+
+// An ordinary run (no option) seeds each game from the clock's second and
+// shuffles with the C library, as the game always has: at two fixed seconds
+// it plays two orders, each the one that second gives.
+TEST(ClockSeed, AnOrdinaryRunShufflesWithTheCLibraryFromTheSecond) {
+    const std::optional<std::string> faketime = child::find_tool("faketime");
+    const std::optional<std::string> env = child::find_tool("env");
+    if (!faketime || !env) GTEST_SKIP() << "faketime is not installed (Debian package: faketime)";
+    std::vector<std::string> firsts;
+    for (const unsigned second : {1797249600U, 1797249601U}) {
+        // Hanged twice: the first word of each game is revealed; the clock
+        // stands still, so the second game is seeded with the same second.
+        hangman::PlayerList players;
+        hangman::constract_db(&players);
+        std::vector<std::string> expected;
+        for (int game = 0; game < 2; ++game) {
+            std::srand(second);
+            hangman::shuffle_players(players);
+            expected.push_back(players[0]);
+        }
+        const child::Launch launch{
+            std::nullopt,
+            {},
+            false,
+            {*env, "FAKETIME_FMT=%s", *faketime, "-f", std::to_string(second)}};
+        const child::Piped run = child::run_piped(
+            [](int fd) { child::write_all(fd, "12345\n1\n12345\n2\n"); }, 20, launch);
+        EXPECT_EQ(revealed(run.output), expected) << "at " << second << "\n" << run.errors;
+        firsts.push_back(expected[0]);
+    }
+    EXPECT_NE(firsts[0], firsts[1]) << "two seconds must give two games for this to show anything";
 }
 
 }  // namespace

@@ -17,4 +17,12 @@ inline std::size_t count(const std::string& text, const std::string& part) {
     return n;
 }
 
+// The guesses that find `word` without a miss: each of its letters once, in order.
+inline std::string letters_of(const std::string& word) {
+    std::string letters;
+    for (char c : word)
+        if (letters.find(c) == std::string::npos) letters += c;
+    return letters;
+}
+
 }  // namespace text

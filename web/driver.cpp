@@ -26,7 +26,8 @@ EM_JS(int, page_pending, (), { return Module.hangmanInput.pending(); });
 
 EM_JS(void, page_take_one_key, (), { Module.hangmanInput.takeOneKey(); });
 
-// The page chooses each game's seed, so that it can play a kept run again.
+// The page chooses each game's seed of an ordinary run, so that it can play a
+// kept run again.
 EM_JS(unsigned, page_seed, (), { return Module.hangmanSeed() >>> 0; });
 
 EM_JS(void, page_game_started, (int game), { Module.hangmanGame.started(game); });
@@ -79,9 +80,8 @@ class PageOutput : public std::streambuf {
 }  // namespace
 
 // One whole run, from the start screen to the final key press; the page calls
-// it again for every new run. A named run (a seed, the day's game) plays every
-// game with `seed` and the game's own generator; otherwise the page gives
-// each game's seed and the C library shuffles.
+// it again for every new run, with the run's seed as its address named it:
+// `named` is a Named (0 none, 1 a seed, 2 the day's game) and `seed` its seed.
 extern "C" EMSCRIPTEN_KEEPALIVE void play_run(int named, unsigned seed) {
     PageInput input;
     PageOutput output;
@@ -89,8 +89,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void play_run(int named, unsigned seed) {
     std::ostream out(&output);
     hangman::Console con{in, out};
     hangman::Settings settings;
-    settings.seed = [] { return page_seed(); };
-    if (named) hangman::seed_every_game(settings, seed);
+    settings.run = {static_cast<hangman::Named>(named), seed, [] { return page_seed(); }};
     settings.game_started = [](int game) { page_game_started(game); };
     // The score line is in the transcript before the page offers the score.
     settings.game_ended = [&out](const hangman::GameEnd& end) {

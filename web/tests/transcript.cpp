@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
     std::istream in(&echoed);
     hangman::Console con{in, screen};
     hangman::Settings settings;
-    settings.seed = [seed] { return seed; };
-    if (argc == 3) hangman::seed_every_game(settings, seed);
+    settings.run = {argc == 3 ? hangman::Named::seed : hangman::Named::none, seed,
+                    [seed] { return seed; }};
     settings.pause.person_there = [] { return true; };
     settings.pause.take_key = [&](hangman::Console& c) {
         echoed.take_one_key();
