@@ -1,9 +1,16 @@
-// The text field the player types a line into. Typing, IME composition,
-// dictation, emoji pickers and Backspace are the field's own; here are only
-// the keys a terminal gives a meaning to: Enter sends the line, Ctrl-D on an
-// empty line ends the input, a paste with line breaks is that many lines,
-// and at the final wait the next key is taken alone, unshown.
+// Where the player types: the text field a line is typed into, the keypad
+// of a touch screen, and a tap on the transcript; nowhere while another tab
+// has the run. Typing, IME composition, dictation, emoji pickers and
+// Backspace are the field's own; here are only the keys a terminal gives a
+// meaning to: Enter sends the line, Ctrl-D on an empty line ends the input,
+// a paste with line breaks is that many lines, and at the final wait the
+// next key is taken alone, unshown. Once a run has ended, Enter (or a tap)
+// asks for the next.
 import { clip } from './line.js';
+import { makeKeypad } from './keypad.js';
+
+const ELSEWHERE = 'The game is open in another tab.';
+const TAKEN = 'The game is now played in another tab.';
 
 // The byte a key sends at the final wait, or nothing for a key that sends
 // none (Shift alone, say).
@@ -19,14 +26,71 @@ function keyOf(event) {
 
 const isCtrlD = (event) => event.ctrlKey && !event.altKey && !event.metaKey && event.key.toLowerCase() === 'd';
 
-// `game()` is the running game's LineInput, or null once a run has ended;
-// `newRun()` starts another.
-export function listen(field, game, newRun) {
+export class Field {
+  #field;
+  #keypad;
+  #notes;
+  #touch;
+
+  // `run`: { input() the running game's LineInput or null, next() the next
+  // run once one has ended, true if it starts }.
+  constructor({ field, keypad, view, notes, touch }, run) {
+    this.#field = field;
+    this.#keypad = keypad;
+    this.#notes = notes;
+    this.#touch = touch;
+    if (touch) makeKeypad(keypad, (ch) => (run.input() ? run.input().enter(ch) : run.next()));
+    listen(field, run.input, run.next);
+    // A tap on the transcript lets the player type (a phone's keyboard
+    // opens), or starts the next run once one has ended; a click that
+    // selected text to copy is left alone.
+    view.addEventListener('click', () => {
+      if (!getSelection().isCollapsed) return;
+      if (!(touch && run.next())) field.focus();
+    });
+  }
+
+  // The keyboard back to the line; on a touch screen focusing would open
+  // the keyboard over the game.
+  focus() {
+    if (!this.#touch) this.#field.focus();
+  }
+
+  // Whether the player may type here: not while another tab has the run.
+  show(yes) {
+    this.#field.hidden = !yes;
+    this.#keypad.hidden = !yes;
+    if (yes) this.focus();
+  }
+
+  // A run starts, and takes lines; it ends, and takes none.
+  open() {
+    this.#field.readOnly = false;
+  }
+
+  close() {
+    this.#field.readOnly = true;
+    this.#field.value = '';
+  }
+
+  // Another tab has the run from the start (`taken` false) or took it from
+  // this one: nothing to type into, a note, and its button to play here,
+  // focused where that opens no keyboard.
+  elsewhere(taken, playHere) {
+    this.show(false);
+    const note = this.#notes.show('tab', taken ? TAKEN : ELSEWHERE, [{ label: 'Play here', act: playHere }]);
+    if (!this.#touch) note.querySelector('button').focus();
+  }
+}
+
+// `game()` is the running game's LineInput, or null when none reads;
+// `next()` asks for the next run.
+function listen(field, game, next) {
   field.addEventListener('keydown', (event) => {
     if (event.isComposing || event.keyCode === 229) return;  // the IME's own
     const input = game();
     if (!input) {
-      if (event.key === 'Enter') newRun();
+      if (event.key === 'Enter') next();
       return;
     }
     if (input.wantsKey) {

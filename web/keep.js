@@ -9,8 +9,17 @@
 
 import { isNamed } from './named.js';
 import { forgetKeptVersion, keepVersion } from './record.js';
+import { RUN } from './tabs.js';
 
-export const KEY = 'zaro-hangman-run';
+// Storage can be missing altogether (some private windows); then every
+// write is refused, and the game plays on unkept.
+export function pageStorage() {
+  try {
+    return localStorage;
+  } catch {
+    return { getItem: () => null, setItem: () => { throw new Error('no storage'); }, removeItem: () => {} };
+  }
+}
 
 // Lines sent as one text, as this page kept them before it kept batches:
 // a batch a line, each going when the game would wait.
@@ -26,7 +35,7 @@ const isBatch = (batch) => Array.isArray(batch) && batch.length === 2 && Number.
 export function loadRun(storage, build) {
   let text;
   try {
-    text = storage.getItem(KEY);
+    text = storage.getItem(RUN);
   } catch {
     return { unreadable: true };
   }
@@ -46,8 +55,10 @@ export function loadRun(storage, build) {
   }
 }
 
-// Records the run as it goes. Writes are refused in a private window or once
-// the quota is full; then `refused` is told, once, and the game plays on.
+// Records the run as it goes: which game it is, and each game's seed, given
+// again to a run played again after a reload. Writes are refused in a
+// private window or once the quota is full; then `refused` is told, once,
+// and the game plays on.
 export class KeptRun {
   #storage;
   #build;
@@ -55,6 +66,7 @@ export class KeptRun {
   #refused;
   #named;
   #seeds = [];
+  #replayed;          // the seeds of an earlier life of this run, not yet given again
   #sent = [];
   #dirty = false;
   #failed = false;
@@ -62,19 +74,31 @@ export class KeptRun {
   #told = false;
   #telling = Promise.resolve();  // the worker is told in order
 
-  // `version` is the site's, told to the service worker while the run is kept.
-  constructor(storage, { build, version }, refused, named = null) {
+  // `version` is the site's, told to the service worker while the run is
+  // kept; `run` is the game chosen: { named, seeds } (seeds to give again).
+  constructor(storage, { build, version }, refused, { named = null, seeds = [] } = {}) {
     this.#storage = storage;
     this.#build = build;
     this.#version = version;
     this.#refused = refused;
     this.#named = named;
+    this.#replayed = [...seeds];
     this.#dirty = true;  // kept from its first wait, even before a line is typed
   }
 
-  seed(seed) {
+  // The named game this run plays, or null for an ordinary one.
+  get named() {
+    return this.#named;
+  }
+
+  // The seed of an ordinary run's next game: as it was the first time for a
+  // game played again, else the clock's second at `now`, as the console game
+  // seeds.
+  nextSeed(now) {
+    const seed = this.#replayed.length > 0 ? this.#replayed.shift() : Math.floor(now / 1000) >>> 0;
     this.#seeds.push(seed);
     this.#dirty = true;
+    return seed;
   }
 
   // A batch of lines sent, with where the game's output stood.
@@ -87,7 +111,7 @@ export class KeptRun {
   save() {
     if (!this.#dirty || this.#failed || this.#stopped) return;
     this.#dirty = false;
-    this.#write(() => this.#storage.setItem(KEY, JSON.stringify({ build: this.#build, named: this.#named, seeds: this.#seeds, sent: this.#sent })));
+    this.#write(() => this.#storage.setItem(RUN, JSON.stringify({ build: this.#build, named: this.#named, seeds: this.#seeds, sent: this.#sent })));
     // Once something was typed there is a run to lose: the newest version waits for it.
     if (!this.#failed && !this.#told && this.#sent.length > 0) {
       this.#told = true;
@@ -96,12 +120,17 @@ export class KeptRun {
   }
 
   // The run has ended: the next start is a new run, which the newest
-  // version may play. Resolves once the service worker can know it.
+  // version may play.
   end() {
     this.#dirty = false;
-    if (this.#stopped) return Promise.resolve();
-    this.#write(() => this.#storage.removeItem(KEY));
+    if (this.#stopped) return;
+    this.#write(() => this.#storage.removeItem(RUN));
     this.#telling = this.#telling.then(forgetKeptVersion);
+  }
+
+  // Resolves once the service worker knows all it was told (after end():
+  // that no run is kept).
+  told() {
     return this.#telling;
   }
 

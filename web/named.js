@@ -5,6 +5,8 @@
 // as YYYYMMDD, as the console game's --daily has it.
 
 export const MAX_SEED = 4294967295;
+// The kinds of run, numbered as the core's Named numbers them.
+export const KINDS = ['none', 'seed', 'daily'];
 const MONTHS = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August',
                 'September', 'October', 'November', 'December'];
 

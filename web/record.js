@@ -32,16 +32,14 @@ async function write(key, value) {
 export const keptVersion = () => read(KEPT);
 export const keepVersion = (version) => write(KEPT, version);
 export const forgetKeptVersion = () => write(KEPT, null);
-const newestVersion = () => read(NEWEST);
+export const newestVersion = () => read(NEWEST);
 export const recordNewest = (version) => write(NEWEST, version);
 
-// A newer version than `version`, with all its files kept, or null.
-export async function newerVersion(version) {
-  const newest = await newestVersion();
-  if (newest === null || newest === version) return null;
+// Whether every file of `version` is kept.
+export async function hasVersion(version) {
   try {
-    return (await caches.has(cacheOf(newest))) ? newest : null;
+    return await caches.has(cacheOf(version));
   } catch {
-    return null;
+    return false;
   }
 }

@@ -3,6 +3,9 @@
 // phone), and otherwise copied to the clipboard.
 import { fragment, gameName } from './named.js';
 
+const COPIED = 'Copied to the clipboard.';
+const NOT_COPIED = 'Copy it from here:';
+
 // "ZARO BC Hangman, the game of 15 December 2026: 7 players found, 190 points".
 // After play again a named run's game has an order of its own: it is named.
 export function shareText(named, game, points, found) {
@@ -39,4 +42,17 @@ export async function share(text, url, nav = navigator) {
   } catch {
     return 'failed';
   }
+}
+
+// The core has written a game's final score line: its result is offered in
+// the notes, with a button that shares it and says what became of it.
+export function offerShare(notes, named, game, points, found) {
+  const text = shareText(named, game, points, found);
+  const url = shareAddress(named, location.href);
+  const offer = (after = '') => notes.show('share', `${text}${after}`, [{ label: 'Share', keep: true, act: async () => {
+    const how = await share(text, url);
+    if (how === 'copied') offer(` ${COPIED}`);
+    if (how === 'failed') offer(` ${NOT_COPIED} ${url}`);
+  } }]);
+  offer();
 }

@@ -8,11 +8,11 @@
 // the page and its files come from the version that made it, whose cache
 // stays. The first start with no run kept is the newest version's, and the
 // older versions' files go then. The page records which version its kept
-// run needs (record.js). The build fills in FILES and VERSION.
+// run needs (record.js). The build fills in FILES, and VERSION (version.js).
 import { cacheOf, isFilesCache, keptVersion, recordNewest } from './record.js';
+import { VERSION } from './version.js';
 
 const FILES = 'files:'.slice(6).split('|');
-const VERSION = 'version-0000000000000000';
 const CACHE = cacheOf(VERSION);
 
 self.addEventListener('install', (event) => {

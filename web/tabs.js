@@ -2,7 +2,10 @@
 // runs. The tab that holds the lock keeps the run; another tab waits until
 // its player asks to play there, and then takes the lock (and the run) over.
 
-const LOCK = 'zaro-hangman-run';
+// The kept run's name: the lock on it and its key in storage. It never
+// changes, or kept runs would be lost and an old tab and a new one could
+// both play.
+export const RUN = 'zaro-hangman-run';
 const TAKE_BACK = 'zaro-hangman-take-back';
 const held = new Promise(() => {});  // a lock is held for the page's life
 
@@ -17,7 +20,7 @@ export function claimRun() {
   const lost = new Promise((resolve) => (lose = resolve));
   if (!locks) return { free: Promise.resolve(true), takeOver: () => Promise.resolve(), lost };  // no way to tell: play here
   const hold = (options) => new Promise((resolve) => {
-    locks.request(LOCK, options, (lock) => {
+    locks.request(RUN, options, (lock) => {
       resolve(lock !== null);
       return lock ? held : undefined;
     }).catch((error) => {

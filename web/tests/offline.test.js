@@ -11,7 +11,7 @@ import { fileURLToPath } from 'node:url';
 import { test } from 'node:test';
 import { ENDED, NOW, firstPrompt, lastLine, open, screen, serve, settle, site, waitForScreen, waitInPage } from './browser.js';
 import { forEachEngine } from './engines.js';
-import { KEY } from '../keep.js';
+import { RUN as KEY } from '../tabs.js';
 
 const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 

@@ -10,7 +10,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { ENDED, NOW, address, expectedScreen, firstPrompt, lastLine, open, paste, perfectInput, screen, settle, waitForScreen, waitInPage } from './browser.js';
 import { forEachEngine } from './engines.js';
-import { KEY } from '../keep.js';
+import { RUN as KEY } from '../tabs.js';
 
 
 async function enter(page, line) {

@@ -1,0 +1,47 @@
+// Which game a page plays: what its address asks for (#daily, #seed=N),
+// weighed against the run storage kept, and the notes that say so.
+import { dateOf, fromAddress, gameName, sameGame, today } from './named.js';
+
+const capital = (text) => text[0].toUpperCase() + text.slice(1);
+
+// The run to play for the address `hash` at `now` (milliseconds), given what
+// loadRun found (`saved`): { run: { named, seeds, sent }, note, forget }.
+// A kept run comes first, unless nothing was typed in it yet; the game the
+// address names then waits for the next new run, and `note` says so (or why
+// the address names no game). `forget` is true once the address has served:
+// later runs are ordinary, and a reload plays on the kept run.
+export function chooseGame(hash, now, saved) {
+  const link = fromAddress(hash, now);
+  const resume = saved.seeds !== undefined && (saved.sent.length > 0 || !link.named);
+  const run = resume ? saved : { named: link.named ?? null, seeds: [], sent: [] };
+  if (link.bad) return { run, note: link.bad, forget: true };
+  if (resume && link.named && !sameGame(link.named, saved.named))
+    return { run, note: `${capital(gameName(link.named))} starts with the next new run.`, forget: false };
+  return { run, note: null, forget: link.named !== undefined };
+}
+
+// The note of which game is played, or null for an ordinary one.
+export function whichGame(named, now) {
+  if (!named) return null;
+  const isToday = named.kind === 'daily' && named.seed === today(now).seed;
+  const which = named.kind === 'daily' ? `the day's game of ${dateOf(named)}` : gameName(named);
+  return `${isToday ? 'Today: ' : ''}${capital(which)}.`;
+}
+
+// The page's choice for this run: the notes shown, the address taken away
+// once it has served. Returns the run to play.
+export function choose(notes, saved) {
+  const { run, note, forget } = chooseGame(location.hash, Date.now(), saved);
+  notes.clear('address');  // said of an earlier run's address
+  if (note) notes.show('address', note);
+  if (forget && location.hash) history.replaceState(null, '', location.pathname + location.search);
+  const which = whichGame(run.named, Date.now());
+  if (which) notes.show('game', which);
+  else notes.clear('game');
+  return run;
+}
+
+// Another address (the day's game link, say) is opened as a new page would be.
+export function followAddress() {
+  addEventListener('hashchange', () => location.reload());
+}

@@ -1,0 +1,32 @@
+// The game's module: the core compiled to WebAssembly, and the page's side
+// of it (driver.cpp): the lines the game reads, the bytes it writes, an
+// ordinary run's seeds, and each game's start and end.
+import createHangman from './zaro-hangman.js';
+import { KINDS } from './named.js';
+
+// Starts the module that start.js began to compile (`compiled`). `page`
+// answers the game: read(capacity), pending(), takeOneKey(), wrote(bytes),
+// seed() for an ordinary run's next game, started(game) and
+// ended(game, points, found). Resolves to { play(named) }, one whole run of
+// the game `named` names (null: an ordinary one), resolving when it ends.
+export async function loadGame(compiled, page) {
+  const module = await createHangman({
+    instantiateWasm: (imports, receive) => {
+      compiled.then((code) => WebAssembly.instantiate(code, imports)).then((instance) => receive(instance));
+      return {};
+    },
+    hangmanInput: {
+      read: (capacity) => page.read(capacity),
+      pending: () => page.pending(),
+      takeOneKey: () => page.takeOneKey(),
+    },
+    hangmanOutput: (bytes) => page.wrote(bytes),
+    hangmanSeed: () => page.seed(),
+    hangmanGame: { started: (game) => page.started(game), ended: (...end) => page.ended(...end) },
+  });
+  // The run's whole description in one call: its kind, as the core numbers
+  // them, and a named run's seed.
+  const play = (named) => module.ccall('play_run', null, ['number', 'number'],
+                                       [KINDS.indexOf(named?.kind ?? 'none'), named?.seed ?? 0], { async: true });
+  return { play };
+}
