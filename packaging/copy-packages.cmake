@@ -3,6 +3,9 @@
 
 # CPack gives the members of a .deb's ar archive the modes its temporary files
 # had, so the builder's umask; they become 100644, as dpkg-deb writes them.
+# Once a CPack writes 100644 itself, this is a no-op: to tell, pack with
+# `umask 002` and look at the members' modes (`ar tv` on the .deb) with this
+# call taken out; ci/release builds under both umasks and compares the bytes.
 function(fix_ar_modes deb)
   file(SIZE "${deb}" size)
   set(at 8)  # past "!<arch>\n"

@@ -5,6 +5,7 @@
 # whole release set (release.cmake).
 
 include(GNUInstallDirs)
+include(${PROJECT_SOURCE_DIR}/packaging/facts.cmake)
 option(HANGMAN_RPM "Pack an RPM, laid out as RPM systems have it, instead of a .deb" OFF)
 if(HANGMAN_RPM)
   set(CMAKE_INSTALL_GAMESDIR bin CACHE PATH "Where the game goes, under the prefix")
@@ -30,14 +31,13 @@ function(changelog format out)
   add_custom_command(
     OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -DFORMAT=${format} -DIN=${PROJECT_SOURCE_DIR}/CHANGELOG.md -DOUT=${out}
-            -DPACKAGE=zaro-hangman "-DMAINTAINER=${maintainer}"
+            -DPACKAGE=zaro-hangman "-DMAINTAINER=${maintainer}" -DAPP_ID=${HANGMAN_APP_ID}
             -DTEMPLATE=${PROJECT_SOURCE_DIR}/packaging/linux/metainfo.xml.in
             -P ${PROJECT_SOURCE_DIR}/packaging/changelog.cmake
     DEPENDS CHANGELOG.md packaging/changelog.cmake packaging/gzip.cmake packaging/linux/metainfo.xml.in
     VERBATIM)
 endfunction()
-set(app_id org.example.hangman.zaro_hangman)
-set(metainfo ${PROJECT_BINARY_DIR}/${app_id}.metainfo.xml)
+set(metainfo ${PROJECT_BINARY_DIR}/${HANGMAN_APP_ID}.metainfo.xml)
 set(rpm_changelog ${PROJECT_BINARY_DIR}/rpm-changelog)
 changelog(debian ${changelog})
 changelog(appstream ${metainfo})
@@ -46,11 +46,10 @@ changelog(rpm ${rpm_changelog})
 # The icons are drawn by the page's own icon drawing (web/icon.mjs), at the
 # sizes of the hicolor theme; that takes Node.js, which a player building the
 # game alone may not have: then the game is installed without them.
-set(icon_sizes 16 22 24 32 48 64 128 256)
 set(icons "")
 find_program(HANGMAN_NODE node)
 if(HANGMAN_NODE)
-  foreach(size IN LISTS icon_sizes)
+  foreach(size IN LISTS HANGMAN_ICON_SIZES)
     set(icon ${PROJECT_BINARY_DIR}/icons/${size}/zaro-hangman.png)
     add_custom_command(
       OUTPUT ${icon}
@@ -111,6 +110,7 @@ endif()
 # Every file in the package gets the source's time, whatever the clock says.
 set(CPACK_HANGMAN_SOURCE_DATE ${HANGMAN_SOURCE_DATE})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/cpack-project.cmake)
+set(msi_facts "")
 if(HANGMAN_RELEASE)
   include(${PROJECT_SOURCE_DIR}/packaging/release.cmake)
   # Made last, the amd64 .deb completes the set, and SHA256SUMS lists it all.
@@ -121,3 +121,4 @@ if(HANGMAN_PACKAGE_DIR)
   set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/copy-packages.cmake)
 endif()
 include(CPack)
+write_facts("${msi_facts}")

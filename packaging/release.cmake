@@ -19,15 +19,34 @@ set(toolchains ${PROJECT_SOURCE_DIR}/cmake/toolchains)
 set(release_args -DCMAKE_BUILD_TYPE=Release -DHANGMAN_SOURCE_DATE=${HANGMAN_SOURCE_DATE})
 set(artifacts "")  # the files made here, with their paths
 
-# release_build(NAME [cmake arguments...]): the game built in build/NAME.
+set(aarch64_toolchain -DCMAKE_TOOLCHAIN_FILE=${toolchains}/aarch64-linux-gnu.cmake)
+
+# release_build(NAME [PACK GENERATOR] [cmake arguments...]): the game built
+# in build/NAME; with PACK, packed there by CPack into the package folder.
 function(release_build name)
+  set(build_command "")
+  if(ARGV1 STREQUAL "PACK")
+    set(build_command BUILD_COMMAND ${CMAKE_COMMAND} --build . COMMAND ${CMAKE_CPACK_COMMAND} -G ${ARGV2})
+    list(REMOVE_AT ARGN 0 1)
+    list(APPEND ARGN -DHANGMAN_PACKAGE_DIR=${HANGMAN_PACKAGE_DIR})
+  endif()
   ExternalProject_Add(${name}
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
     BINARY_DIR ${PROJECT_BINARY_DIR}/${name}
     CMAKE_ARGS ${release_args} ${ARGN}
+    ${build_command}
     BUILD_ALWAYS ON
     INSTALL_COMMAND "")
 endfunction()
+
+# The installer's command but for the program, its icon, version, output and
+# time (-DEXE -DICO -DVERSION -DOUT -DDATE), then -P ${msi_script}: the
+# release set makes its installers so, and ci/windows a later version.
+set(msi_script ${PROJECT_SOURCE_DIR}/packaging/windows-msi.cmake)
+set(msi_command ${CMAKE_COMMAND} -DREADME=${PROJECT_SOURCE_DIR}/packaging/windows/README.txt
+    -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE -DWXS=${PROJECT_SOURCE_DIR}/packaging/windows/zaro-hangman.wxs
+    -DUPGRADE_CODE=${HANGMAN_UPGRADE_CODE})
+set(msi_facts "msi_script=\"${msi_script}\"\n")
 
 foreach(arch_name x86_64:win64:x64 i686:win32:x86)
   string(REPLACE ":" ";" pair ${arch_name})
@@ -48,23 +67,23 @@ foreach(arch_name x86_64:win64:x64 i686:win32:x86)
   set(msi ${HANGMAN_PACKAGE_DIR}/zaro-hangman-${PROJECT_VERSION}-${name}.msi)
   add_custom_command(
     OUTPUT ${msi}
-    COMMAND ${CMAKE_COMMAND} -DEXE=${PROJECT_BINARY_DIR}/windows-${arch}/zaro-hangman.exe
+    COMMAND ${msi_command} -DARCH=${msi_arch}
+            -DEXE=${PROJECT_BINARY_DIR}/windows-${arch}/zaro-hangman.exe
             -DICO=${PROJECT_BINARY_DIR}/windows-${arch}/zaro-hangman.ico
-            -DREADME=${PROJECT_SOURCE_DIR}/packaging/windows/README.txt
-            -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
-            -DWXS=${PROJECT_SOURCE_DIR}/packaging/windows/zaro-hangman.wxs -DARCH=${msi_arch}
-            -DVERSION=${PROJECT_VERSION} -DOUT=${msi} -DDATE=${HANGMAN_SOURCE_DATE}
-            -P ${PROJECT_SOURCE_DIR}/packaging/windows-msi.cmake
-    DEPENDS windows-${arch} packaging/windows/README.txt LICENSE packaging/windows-msi.cmake
+            -DVERSION=${PROJECT_VERSION} -DOUT=${msi} -DDATE=${HANGMAN_SOURCE_DATE} -P ${msi_script}
+    DEPENDS windows-${arch} packaging/windows/README.txt LICENSE ${msi_script}
             packaging/windows/zaro-hangman.wxs packaging/windows/texts.cmake
+            packaging/windows/msi-version.cmake
     VERBATIM)
   list(APPEND artifacts ${msi})
+  list(JOIN msi_command "\" \"" quoted)
+  string(APPEND msi_facts "msi_${name}=(\"${quoted}\" -DARCH=${msi_arch})\n")
 endforeach()
 
 foreach(arch x86_64 aarch64)
   set(toolchain "")
   if(arch STREQUAL "aarch64")
-    set(toolchain -DCMAKE_TOOLCHAIN_FILE=${toolchains}/aarch64-linux-gnu.cmake)
+    set(toolchain ${aarch64_toolchain})
   endif()
   release_build(linux-${arch} ${toolchain} -DHANGMAN_STATIC=ON)
   set(folder zaro-hangman-${PROJECT_VERSION}-linux-${arch})
@@ -81,33 +100,13 @@ foreach(arch x86_64 aarch64)
             packaging/linux-tarball.cmake packaging/linux/zaro-hangman.desktop ${metainfo} ${icons}
     VERBATIM)
   list(APPEND artifacts ${tarball})
+  # The RPMs: the same package for RPM systems, made by CPack in builds of
+  # their own (the game dynamically linked, in /usr/bin).
+  release_build(rpm-${arch} PACK RPM ${toolchain} -DHANGMAN_RPM=ON)
 endforeach()
 
 # The arm64 .deb: the same package, made by CPack in the aarch64 build.
-ExternalProject_Add(debian-arm64
-  SOURCE_DIR ${PROJECT_SOURCE_DIR}
-  BINARY_DIR ${PROJECT_BINARY_DIR}/debian-arm64
-  CMAKE_ARGS ${release_args} -DCMAKE_TOOLCHAIN_FILE=${toolchains}/aarch64-linux-gnu.cmake
-             -DHANGMAN_PACKAGE_DIR=${HANGMAN_PACKAGE_DIR}
-  BUILD_COMMAND ${CMAKE_COMMAND} --build . COMMAND ${CMAKE_CPACK_COMMAND} -G DEB
-  BUILD_ALWAYS ON
-  INSTALL_COMMAND "")
-
-# The RPMs: the same package for RPM systems, made by CPack in builds of
-# their own (the game dynamically linked, in /usr/bin).
-foreach(arch x86_64 aarch64)
-  set(toolchain "")
-  if(arch STREQUAL "aarch64")
-    set(toolchain -DCMAKE_TOOLCHAIN_FILE=${toolchains}/aarch64-linux-gnu.cmake)
-  endif()
-  ExternalProject_Add(rpm-${arch}
-    SOURCE_DIR ${PROJECT_SOURCE_DIR}
-    BINARY_DIR ${PROJECT_BINARY_DIR}/rpm-${arch}
-    CMAKE_ARGS ${release_args} ${toolchain} -DHANGMAN_RPM=ON -DHANGMAN_PACKAGE_DIR=${HANGMAN_PACKAGE_DIR}
-    BUILD_COMMAND ${CMAKE_COMMAND} --build . COMMAND ${CMAKE_CPACK_COMMAND} -G RPM
-    BUILD_ALWAYS ON
-    INSTALL_COMMAND "")
-endforeach()
+release_build(debian-arm64 PACK DEB ${aarch64_toolchain})
 
 add_custom_target(release-set ALL DEPENDS ${artifacts} debian-arm64 rpm-x86_64 rpm-aarch64)
 

@@ -3,25 +3,17 @@
 # file and the installer's own summary take the source's time (wixl runs under
 # faketime), and every code in it is derived from the version, never random.
 # Run as: cmake -DEXE=zaro-hangman.exe -DICO=zaro-hangman.ico -DREADME=README.txt
-#   -DLICENSE=LICENSE -DWXS=zaro-hangman.wxs -DARCH=x64|x86 -DVERSION=2008.4
-#   -DOUT=name.msi -DDATE=seconds -P windows-msi.cmake
+#   -DLICENSE=LICENSE -DWXS=zaro-hangman.wxs -DARCH=x64|x86 -DUPGRADE_CODE=uuid
+#   -DVERSION=year.release -DOUT=name.msi -DDATE=seconds -P windows-msi.cmake
+# (release.cmake says it once, for the release set and its checks.)
 include(${CMAKE_CURRENT_LIST_DIR}/windows/texts.cmake)
-
-# Windows Installer reads a version's first field as at most 255, so the
-# game's year.release becomes (year - 2000).release.0: 2008.4 is 8.4.0, and
-# every later release is a higher version, an upgrade, until the year 2255.
-string(REGEX MATCH "^([0-9]+)\\.([0-9]+)$" matched "${VERSION}")
-if(NOT matched OR CMAKE_MATCH_1 LESS 2000 OR CMAKE_MATCH_1 GREATER 2255)
-  message(FATAL_ERROR "no Windows Installer version for ${VERSION}")
-endif()
-math(EXPR major "${CMAKE_MATCH_1} - 2000")
-set(msi_version "${major}.${CMAKE_MATCH_2}.0")
+include(${CMAKE_CURRENT_LIST_DIR}/windows/msi-version.cmake)
+msi_version("${VERSION}" msi_version)
 
 # The codes: each one a name-based UUID under the game's UpgradeCode, so a
 # version and architecture always get the same ones.
-set(upgrade_code 6D1C5A2E-0B7F-4C2A-9A53-2F4E8D1B7C60)
 function(code name out)
-  string(UUID uuid NAMESPACE ${upgrade_code} NAME "${name}" TYPE SHA1 UPPER)
+  string(UUID uuid NAMESPACE ${UPGRADE_CODE} NAME "${name}" TYPE SHA1 UPPER)
   set(${out} ${uuid} PARENT_SCOPE)
 endfunction()
 code("product ${msi_version} ${ARCH}" product)
@@ -45,7 +37,7 @@ set(at_source_time ${CMAKE_COMMAND} -E env FAKETIME_FMT=%s TZ=UTC faketime -f "@
 file(REMOVE "${OUT}")
 # wixl takes the files' paths relative to where it runs.
 execute_process(
-  COMMAND ${at_source_time} wixl -a ${ARCH} -D Arch=${ARCH} -D Version=${msi_version}
+  COMMAND ${at_source_time} wixl -a ${ARCH} -D Arch=${ARCH} -D Version=${msi_version} -D UpgradeCode=${UPGRADE_CODE}
           -D ProductCode=${product} -D GameGuid=${Game} -D ReadmeGuid=${Readme}
           -D LicenceGuid=${Licence} -D ShortcutGuid=${Shortcut} -D Icon=files/${ico_name}
           -D Files=files -o "${OUT}" "${WXS}"

@@ -15,6 +15,14 @@
 namespace {
 
 constexpr char usage_line[] = "Usage: zaro-hangman [--seed=N | --daily]\n";
+// What differs on a Windows console: /? is its help, and its end of input.
+#ifdef HANGMAN_WINDOWS_GAME
+constexpr bool slash_help = true;
+constexpr char end_of_input[] = "Ctrl-Z and Enter end the input";
+#else
+constexpr bool slash_help = false;
+constexpr char end_of_input[] = "Ctrl-D ends the input";
+#endif
 constexpr char welcome[] = "Welcome to ZARO BC Hangman.";
 constexpr char title_top[] = "|=======================|\n";
 const std::string version_line = std::string("zaro-hangman ") + HANGMAN_VERSION + "\n";
@@ -66,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         Arguments{"unknown_short_option", {"-h"}, 2, "", refusal("unrecognized option '-h'")},
         Arguments{"operand", {"x"}, 2, "", refusal("extra operand 'x'")},
         Arguments{"dash_is_an_operand", {"-"}, 2, "", refusal("extra operand '-'")},
-        Arguments{"windows_help_is_an_operand", {"/?"}, 2, "", refusal("extra operand '/?'")},
+        slash_help
+            ? Arguments{"windows_help_is_help", {"/?"}, 0, usage_line, ""}
+            : Arguments{"windows_help_is_an_operand", {"/?"}, 2, "", refusal("extra operand '/?'")},
         Arguments{"first_decides", {"--version", "--x"}, 0, version_line, ""},
         Arguments{"refused_before_help", {"x", "--help"}, 2, "", refusal("extra operand 'x'")},
         Arguments{
@@ -124,9 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLine, HelpNamesTheOptionsAndTheKeys) {
     const child::Piped run = child::run_piped([](int) {}, 5, {std::nullopt, {"--help"}, false});
-    for (const char* part :
-         {"--help", "--version", "--seed=N", "--daily", "today's date", "press Enter to guess it",
-          "';' ends the game", "Ctrl-D ends the input"})
+    for (const char* part : {"--help", "--version", "--seed=N", "--daily", "today's date",
+                             "press Enter to guess it", "';' ends the game", end_of_input})
         EXPECT_NE(run.output.find(part), std::string::npos) << part;
 }
 

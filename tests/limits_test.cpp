@@ -117,6 +117,17 @@ TEST(Output, PipeClosedEarlyEndsAtOnce) {
     EXPECT_EQ(run.errors, "zaro-hangman: cannot write to standard output\n");
 }
 
+// The system's reason for a read of a closed standard input, and of a
+// directory, as the C library names them (under Wine, the Windows C runtime
+// gives one reason for both).
+#ifdef HANGMAN_WINDOWS_GAME
+const std::string closed_reason = "Invalid argument\n";
+const std::string directory_reason = "Invalid argument\n";
+#else
+const std::string closed_reason = "Bad file descriptor\n";
+const std::string directory_reason = "Is a directory\n";
+#endif
+
 struct Unreadable {
     const char* name;
     const char* input;  // opened as standard input; none: it is closed
@@ -146,9 +157,9 @@ TEST_P(UnreadableInput, EndsTheDialogueAndFailsWithTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Input, UnreadableInput,
     ::testing::Values(Unreadable{"closed", nullptr,
-                                 "zaro-hangman: cannot read standard input: Bad file descriptor\n"},
+                                 "zaro-hangman: cannot read standard input: " + closed_reason},
                       Unreadable{"directory", "/tmp",
-                                 "zaro-hangman: cannot read standard input: Is a directory\n"}),
+                                 "zaro-hangman: cannot read standard input: " + directory_reason}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Input, OddBytesAreOneGuessEach) {

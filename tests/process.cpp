@@ -10,6 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -66,6 +67,18 @@ std::vector<char*> game_argv(const Launch& launch) {
     for (char* arg : game_argv(launch)) argv.push_back(arg);
     execv(argv[0], argv.data());
     _exit(127);
+}
+
+// Each of the platform's line ends as one line break.
+std::string plain_lines(std::string text) {
+    const std::string end = line_end;
+    if (end == "\n") return text;
+    std::string plain;
+    std::size_t at = 0;
+    for (std::size_t found; (found = text.find(end, at)) != std::string::npos;
+         at = found + end.size())
+        plain.append(text, at, found - at).push_back('\n');
+    return plain.append(text, at, std::string::npos);
 }
 
 std::string read_all(int fd) {
@@ -170,6 +183,9 @@ Piped run(int in, const std::function<void()>& feed, double seconds, const Launc
     collector.join();
     close(out[0]);
     close(err[0]);
+    result.raw = result.output;
+    result.output = plain_lines(std::move(result.output));
+    result.errors = plain_lines(std::move(result.errors));
     return result;
 }
 

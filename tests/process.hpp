@@ -44,11 +44,23 @@ Ended wait(pid_t pid, double seconds);
 // Starts the game with a thread feeding its input and another collecting its
 // output, and waits for it. `feed` writes to the given descriptor until done
 // or until writing fails.
+// A Windows program ends its lines with CR LF: `output` and `errors` have
+// each CR LF made one line break, as the other tests expect; `raw` is the
+// output exactly as written.
 struct Piped {
     Ended ended;
     std::string output;
     std::string errors;
+    std::string raw;
 };
+
+// The line end the game under test writes: CR LF for the Windows program
+// (HANGMAN_WINDOWS_GAME: the tests run it under Wine).
+#ifdef HANGMAN_WINDOWS_GAME
+inline constexpr char line_end[] = "\r\n";
+#else
+inline constexpr char line_end[] = "\n";
+#endif
 Piped run_piped(const std::function<void(int)>& feed, double seconds, const Launch& launch = {});
 
 // Starts the game on the given descriptor as its standard input, closed when

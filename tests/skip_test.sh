@@ -58,7 +58,7 @@ if [ "$status" -eq 77 ]; then
   echo "$out"  # another tool is missing here: this case cannot be shown
   exit 77
 fi
-if [ "$status" -ne 1 ] || ! grep -q '^lintian failed$' <<<"$out"; then
+if [ "$status" -ne 1 ] || ! grep -q '^FAIL lintian failed$' <<<"$out"; then
   echo "a failing lintian gave status $status:"
   echo "$out"
   fail=1

@@ -15,7 +15,7 @@ set(CPACK_RPM_USER_FILELIST "%license /usr/share/licenses/zaro-hangman/LICENSE")
 # The directories that the system's own packages own.
 set(owned /usr/share/applications /usr/share/metainfo /usr/share/licenses /usr/share/man /usr/share/man/man6
           /usr/share/icons /usr/share/icons/hicolor)
-foreach(size IN LISTS icon_sizes)
+foreach(size IN LISTS HANGMAN_ICON_SIZES)
   list(APPEND owned /usr/share/icons/hicolor/${size}x${size} /usr/share/icons/hicolor/${size}x${size}/apps)
 endforeach()
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION ${owned})
