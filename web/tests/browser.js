@@ -157,6 +157,13 @@ export async function waitForScreen(page, holds, seconds = 5) {
   }
 }
 
+// Types a line and Enter, and waits until the game has answered it.
+export async function enter(page, line) {
+  await page.type(line);
+  await page.press('Enter');
+  return settle(page);
+}
+
 // Waits until the game has answered: the screen stops changing.
 export async function settle(page) {
   let last = null;

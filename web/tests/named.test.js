@@ -4,7 +4,7 @@
 // result is offered to share. In every engine.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { ENDED, NOW, SEED_TABLE, expectedNamedScreen, lastLine, open, paste, perfectInput, screen, settle, waitForScreen, waitInPage } from './browser.js';
+import { ENDED, NOW, SEED_TABLE, enter, expectedNamedScreen, lastLine, open, paste, perfectInput, screen, settle, waitForScreen, waitInPage } from './browser.js';
 import { forEachEngine } from './engines.js';
 
 // Noon on 15 December 2026 in UTC: that day in every zone from -11 to +11.
@@ -24,12 +24,6 @@ const hash = (page) => page.script(() => location.hash);
 const shared = (page) => page.script(() => window.shared);
 const lineHasFocus = (page) => page.script(() => document.activeElement === document.getElementById('line'));
 const shareNote = (page) => page.script(() => document.querySelector('[data-note="share"]')?.textContent ?? null);
-
-async function enter(page, line) {
-  await page.type(line);
-  await page.press('Enter');
-  return settle(page);
-}
 
 forEachEngine((use) => {
   test('every seed of the table plays its order, as the console game does', async () => {

@@ -9,7 +9,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { test } from 'node:test';
-import { ENDED, NOW, firstPrompt, lastLine, open, screen, serve, settle, site, waitForScreen, waitInPage } from './browser.js';
+import { ENDED, NOW, enter, firstPrompt, lastLine, open, screen, serve, settle, site, waitForScreen, waitInPage } from './browser.js';
 import { forEachEngine } from './engines.js';
 import { RUN as KEY } from '../tabs.js';
 
@@ -44,12 +44,6 @@ const newModule = (dir) => {
   const payload = Buffer.concat([Buffer.from([name.length]), name]);
   return appendFile(path.join(dir, 'zaro-hangman.wasm'), Buffer.concat([Buffer.from([0, payload.length]), payload]));
 };
-
-async function enter(page, line) {
-  await page.type(line);
-  await page.press('Enter');
-  return settle(page);
-}
 
 const updateNote = (page) => page.script(() => document.querySelector('[data-note="update"]')?.textContent ?? null);
 const keptBuild = (page) => page.script((key) => JSON.parse(localStorage.getItem(key) ?? 'null')?.build ?? null, KEY);
@@ -169,7 +163,7 @@ forEachEngine((use) => {
       await page.press('Enter');
       const fresh = await waitForScreen(page, (l) => firstPrompt(l) && !l.includes(ENDED), 10);
       assert.ok(!fresh.some((l) => l.includes('H is in the word') || l.includes('another version')), fresh.join('\n'));
-      await waitInPage(page, async (build) => JSON.parse(localStorage.getItem('zaro-hangman-run') ?? 'null')?.build !== build, oldBuild);
+      await waitInPage(page, async ([key, build]) => JSON.parse(localStorage.getItem(key) ?? 'null')?.build !== build, [KEY, oldBuild]);
       assert.notEqual(await keptBuild(page), null);
       assert.equal(await updateNote(page), null);
       await waitInPage(page, async (old) => {

@@ -8,16 +8,9 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
-import { ENDED, NOW, address, expectedScreen, firstPrompt, lastLine, open, paste, perfectInput, screen, settle, waitForScreen, waitInPage } from './browser.js';
+import { ENDED, NOW, address, enter, expectedScreen, firstPrompt, lastLine, open, paste, perfectInput, screen, settle, waitForScreen, waitInPage } from './browser.js';
 import { forEachEngine } from './engines.js';
 import { RUN as KEY } from '../tabs.js';
-
-
-async function enter(page, line) {
-  await page.type(line);
-  await page.press('Enter');
-  return settle(page);
-}
 
 const status = (page) => page.script(() => document.getElementById('status').textContent);
 const problems = (page) => page.script(() => ({ violations: window.violations, errors: window.errors }));
@@ -102,7 +95,7 @@ forEachEngine((use) => {
     return begin;
   }
 
-  test('60 answers over several words resume within 3 s; a whole perfect game is timed', async () => {
+  test('60 answers over several words resume within 3 s; a whole perfect game within 10 s', async () => {
     const perfect = perfectInput(NOW).split('\n').slice(0, -2);  // every word; not the "2" that leaves
     const sixty = perfect.join('').slice(0, 60).split('').map((c) => `${c}\n`).join('');
     const page = await open(use, { now: NOW });
@@ -120,8 +113,10 @@ forEachEngine((use) => {
     const whole = perfect.map((line) => `${line}\n`).join('');
     const start = await resumeFrom(page, whole);
     const lines = await waitForScreen(page, (l) => lastLine(l) === 'Press 2 and hit enter to quit', 60);
-    console.log(`${use.engine.name}: a perfect game of 189 words resumed in ${((Date.now() - start) / 1000).toFixed(2)} s`);
+    const wholeSeconds = (Date.now() - start) / 1000;
+    console.log(`${use.engine.name}: a perfect game of 189 words resumed in ${wholeSeconds.toFixed(2)} s`);
     assert.ok(lines.includes('Congratulations! You found all the players in the database.'));
+    assert.ok(wholeSeconds < 10, `${wholeSeconds} s`);
     await page.close();
   });
 
