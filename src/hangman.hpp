@@ -63,10 +63,15 @@ struct SampleRand {
 
 inline constexpr std::uint64_t max_seed = 4294967295U;
 
+// How a game ended: its player hanged, the player quit (';' or the end of
+// input), or every player of the list found.
+enum class Ending { hanged, quit, every_player };
+
 // How a game ended, for the platform: the page offers it to share.
 struct GameEnd {
     int game;     // 1 for the run's first game, 2 after one play again, ...
     Score score;  // as the final score line gives it
+    Ending ending;
 };
 
 // How a platform takes the one key at the very end of a run.

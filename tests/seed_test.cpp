@@ -112,6 +112,16 @@ struct HookCase {
 
 void PrintTo(const HookCase& c, std::ostream* os) { *os << c.name; }
 
+// The guesses that find every word of seed 1's first game without a miss.
+std::string every_word_of_seed_1() {
+    hangman::PlayerList players;
+    hangman::constract_db(&players);
+    hangman::shuffle_for_game(players, {hangman::Named::seed, 1});
+    std::string input;
+    for (const std::string& word : players) input += text::letters_of(word) + "\n";
+    return input;
+}
+
 class GameHooks : public ::testing::TestWithParam<HookCase> {};
 
 TEST_P(GameHooks, TellStartsAndEndsWithTheScoreLinesScore) {
@@ -129,9 +139,11 @@ TEST_P(GameHooks, TellStartsAndEndsWithTheScoreLinesScore) {
         const std::string points = "Your final score is " + std::to_string(end.score.points);
         EXPECT_TRUE(text::ends_with(out.str(), line)) << out.str();
         EXPECT_NE(out.str().rfind(points), std::string::npos);
+        const char* endings[] = {"hanged", "quit", "every player"};
         events.push_back("end " + std::to_string(end.game) + ": " +
                          std::to_string(end.score.found) + " found, " +
-                         std::to_string(end.score.points) + " points");
+                         std::to_string(end.score.points) + " points, " +
+                         endings[static_cast<int>(end.ending)]);
     };
     hangman::play(con, settings);
     EXPECT_EQ(events, GetParam().events);
@@ -139,14 +151,19 @@ TEST_P(GameHooks, TellStartsAndEndsWithTheScoreLinesScore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Seed1, GameHooks,
-    ::testing::Values(
-        HookCase{
-            "hanged_then_left", "koins\nred\n12345\n2\n", {"start 1", "end 1: 2 found, 60 points"}},
-        HookCase{"quit", "koins\n;\n", {"start 1", "end 1: 1 found, 30 points"}},
-        HookCase{"two_games",
-                 "koins\n12345\n1\n12345\n2\n",
-                 {"start 1", "end 1: 1 found, 30 points", "start 2", "end 2: 0 found, 0 points"}},
-        HookCase{"input_ends", "k\n", {"start 1", "end 1: 0 found, 0 points"}}),
+    ::testing::Values(HookCase{"hanged_then_left",
+                               "koins\nred\n12345\n2\n",
+                               {"start 1", "end 1: 2 found, 60 points, hanged"}},
+                      HookCase{
+                          "quit", "koins\n;\n", {"start 1", "end 1: 1 found, 30 points, quit"}},
+                      HookCase{"two_games",
+                               "koins\n12345\n1\n12345\n2\n",
+                               {"start 1", "end 1: 1 found, 30 points, hanged", "start 2",
+                                "end 2: 0 found, 0 points, hanged"}},
+                      HookCase{"input_ends", "k\n", {"start 1", "end 1: 0 found, 0 points, quit"}},
+                      HookCase{"every_player_found",
+                               every_word_of_seed_1() + "2\n",
+                               {"start 1", "end 1: 189 found, 5670 points, every player"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Seeds, AreDigitsFromZeroTo2To32Minus1) {

@@ -32,8 +32,9 @@ EM_JS(unsigned, page_seed, (), { return Module.hangmanSeed() >>> 0; });
 
 EM_JS(void, page_game_started, (int game), { Module.hangmanGame.started(game); });
 
-EM_JS(void, page_game_ended, (int game, int points, int found), {
-    Module.hangmanGame.ended(game, points, found);
+// `ending`: 0 hanged, 1 quit (';' or the end of input), 2 every player found.
+EM_JS(void, page_game_ended, (int game, int points, int found, int ending), {
+    Module.hangmanGame.ended(game, points, found, ending);
 });
 
 EM_JS(void, page_write, (const char* bytes, int length), {
@@ -94,7 +95,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void play_run(int named, unsigned seed) {
     // The score line is in the transcript before the page offers the score.
     settings.game_ended = [&out](const hangman::GameEnd& end) {
         out.flush();
-        page_game_ended(end.game, end.score.points, end.score.found);
+        page_game_ended(end.game, end.score.points, end.score.found, static_cast<int>(end.ending));
     };
     settings.pause.person_there = [] { return true; };  // a page is always in front of someone
     settings.pause.take_key = [](hangman::Console& c) {

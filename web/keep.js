@@ -26,12 +26,20 @@ export function pageStorage() {
 const AT_ANY_WAIT = Number.MAX_SAFE_INTEGER;
 const asBatches = (text) => (text.match(/[^\n]*\n|[^\n]+$/g) ?? []).map((line) => [AT_ANY_WAIT, line]);
 
+// A run's identity, so that its games are told apart from every other run's
+// (crypto.getRandomValues: randomUUID needs a secure context).
+export function newRunId() {
+  const bytes = crypto.getRandomValues(new Uint8Array(8));
+  return [...bytes].map((b) => b.toString(16).padStart(2, '0')).join('');
+}
+const isRunId = (id) => typeof id === 'string' && /^[0-9a-f]{16}$/.test(id);
+
 const isBatch = (batch) => Array.isArray(batch) && batch.length === 2 && Number.isSafeInteger(batch[0]) &&
   batch[0] >= 0 && typeof batch[1] === 'string';
 
 // What storage holds for a run, if it is one this build can play again:
-// { named: a named game or null, seeds: [numbers], sent: [[at, text]] }, or
-// why not.
+// { id, named: a named game or null, seeds: [numbers], sent: [[at, text]] },
+// or why not. A run kept before runs had an identity is given one.
 export function loadRun(storage, build) {
   let text;
   try {
@@ -45,11 +53,13 @@ export function loadRun(storage, build) {
     if (typeof run?.build !== 'string' || !Array.isArray(run.seeds) ||
         !(typeof run.sent === 'string' || (Array.isArray(run.sent) && run.sent.every(isBatch))) ||
         !run.seeds.every((s) => Number.isInteger(s) && s >= 0 && s < 2 ** 32) ||
-        (run.named !== undefined && run.named !== null && !isNamed(run.named)))
+        (run.named !== undefined && run.named !== null && !isNamed(run.named)) ||
+        (run.id !== undefined && !isRunId(run.id)))
       return { unreadable: true };
     // A run in which nothing was typed has nothing to lose.
     if (run.build !== build) return run.sent.length > 0 ? { otherBuild: true } : { none: true };
-    return { named: run.named ?? null, seeds: run.seeds, sent: typeof run.sent === 'string' ? asBatches(run.sent) : run.sent };
+    return { id: run.id ?? newRunId(), named: run.named ?? null, seeds: run.seeds,
+             sent: typeof run.sent === 'string' ? asBatches(run.sent) : run.sent };
   } catch {
     return { unreadable: true };
   }
@@ -64,6 +74,7 @@ export class KeptRun {
   #build;
   #version;
   #refused;
+  #id;
   #named;
   #seeds = [];
   #replayed;          // the seeds of an earlier life of this run, not yet given again
@@ -75,15 +86,22 @@ export class KeptRun {
   #telling = Promise.resolve();  // the worker is told in order
 
   // `version` is the site's, told to the service worker while the run is
-  // kept; `run` is the game chosen: { named, seeds } (seeds to give again).
-  constructor(storage, { build, version }, refused, { named = null, seeds = [] } = {}) {
+  // kept; `run` is the game chosen: { id, named, seeds } (seeds to give
+  // again), a new run's id made here.
+  constructor(storage, { build, version }, refused, { id = newRunId(), named = null, seeds = [] } = {}) {
     this.#storage = storage;
+    this.#id = id;
     this.#build = build;
     this.#version = version;
     this.#refused = refused;
     this.#named = named;
     this.#replayed = [...seeds];
     this.#dirty = true;  // kept from its first wait, even before a line is typed
+  }
+
+  // This run's identity: its games are (id, game number).
+  get id() {
+    return this.#id;
   }
 
   // The named game this run plays, or null for an ordinary one.
@@ -111,7 +129,7 @@ export class KeptRun {
   save() {
     if (!this.#dirty || this.#failed || this.#stopped) return;
     this.#dirty = false;
-    this.#write(() => this.#storage.setItem(RUN, JSON.stringify({ build: this.#build, named: this.#named, seeds: this.#seeds, sent: this.#sent })));
+    this.#write(() => this.#storage.setItem(RUN, JSON.stringify({ build: this.#build, id: this.#id, named: this.#named, seeds: this.#seeds, sent: this.#sent })));
     // Once something was typed there is a run to lose: the newest version waits for it.
     if (!this.#failed && !this.#told && this.#sent.length > 0) {
       this.#told = true;

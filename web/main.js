@@ -1,7 +1,8 @@
 // The page, wired: the game's transcript as text, the field and keypad a
 // player types into, a run of the game kept across reloads and updates in
-// one tab at a time, the game an address names, its result to share, and
-// updates. Each part has a module of its own; here they meet.
+// one tab at a time, the game an address names, its result to share, the
+// player's record of games, and updates. Each part has a module of its own;
+// here they meet.
 import { claim, compiled } from './start.js';
 import { VERSION } from './version.js';
 import { Transcript } from './transcript.js';
@@ -13,15 +14,20 @@ import { pageStorage } from './keep.js';
 import { choose, followAddress } from './choice.js';
 import { offerShare } from './share.js';
 import { Updates } from './update.js';
+import { PlayedStore } from './played-store.js';
+import { PlayedView } from './played-view.js';
 import { reloadToTakeBack } from './tabs.js';
 
 const byId = (id) => document.getElementById(id);
 const view = byId('terminal');
 const touch = matchMedia('(pointer: coarse)').matches;
 
+const storage = pageStorage();
 const transcript = new Transcript(byId('transcript'), view);
 const notes = new Notes(byId('status'), () => field.focus());
 const updates = new Updates(VERSION, notes);
+const played = new PlayedStore(storage, notes);
+new PlayedView(byId('played'), byId('your-games'), played);
 const field = new Field({ field: byId('line'), keypad: byId('keypad'), view, notes, touch },
                         { input: () => run.input, next: () => run.next() });
 
@@ -34,11 +40,14 @@ const game = loadGame(compiled, {
   wrote: (bytes) => run.wrote(bytes),
   seed: () => run.seed(),
   started: () => notes.clear('share'),
-  ended: (number, points, found) => offerShare(notes, run.named, number, points, found),
+  ended: (number, points, found, ending) => {
+    offerShare(notes, run.named, number, points, found);
+    played.record({ named: run.named, run: run.id, game: number, points, found, ending });
+  },
 });
 
 const run = new Run({
-  storage: pageStorage(), transcript, notes, field, updates,
+  storage, transcript, notes, field, updates,
   play: (named) => game.then((loaded) => loaded.play(named)),
   choose: (saved) => choose(notes, saved),
   // The field comes with the game's first wait, laid out once with the
@@ -46,6 +55,7 @@ const run = new Run({
   firstWait: () => {
     field.show(true);
     updates.keepForOffline();
+    played.keep();
   },
 });
 

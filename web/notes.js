@@ -1,8 +1,9 @@
 // The page's notes, outside the transcript: which game is played, a bad
-// address, the share button, storage trouble, another tab, an update. Each
+// address, the share button, storage trouble (the run's, the record's),
+// another tab, an update. Each
 // kind has a place of its own, in a fixed order, so that one never wipes out
 // another.
-const ORDER = ['game', 'address', 'share', 'storage', 'tab', 'update'];
+const ORDER = ['game', 'address', 'share', 'storage', 'games', 'tab', 'update'];
 
 export class Notes {
   #area;

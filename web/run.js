@@ -43,6 +43,11 @@ export class Run {
     return this.#state === State.starting || this.#state === State.playing ? this.#input : null;
   }
 
+  // The run's identity: its games are (id, number).
+  get id() {
+    return this.#kept?.id ?? null;
+  }
+
   // The named game this run plays, or null.
   get named() {
     return this.#kept?.named ?? null;

@@ -12,6 +12,7 @@ import { test } from 'node:test';
 import { ENDED, NOW, enter, firstPrompt, lastLine, open, screen, serve, settle, site, waitForScreen, waitInPage } from './browser.js';
 import { forEachEngine } from './engines.js';
 import { RUN as KEY } from '../tabs.js';
+import { KEY as PLAYED } from '../played-store.js';
 
 const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 
@@ -46,6 +47,7 @@ const newModule = (dir) => {
 };
 
 const updateNote = (page) => page.script(() => document.querySelector('[data-note="update"]')?.textContent ?? null);
+const playedGames = (page) => page.script((key) => JSON.parse(localStorage.getItem(key) ?? 'null')?.games ?? [], PLAYED);
 const keptBuild = (page) => page.script((key) => JSON.parse(localStorage.getItem(key) ?? 'null')?.build ?? null, KEY);
 const UPDATED = 'A new version of the game is ready: it starts with the next new game.';
 
@@ -160,6 +162,8 @@ forEachEngine((use) => {
       await enter(page, ';');
       await page.type('k');
       await waitForScreen(page, (l) => lastLine(l) === ENDED);
+      const recorded = await playedGames(page);
+      assert.equal(recorded.length, 1, 'the game that ended is in the record, once');
       await page.press('Enter');
       const fresh = await waitForScreen(page, (l) => firstPrompt(l) && !l.includes(ENDED), 10);
       assert.ok(!fresh.some((l) => l.includes('H is in the word') || l.includes('another version')), fresh.join('\n'));
@@ -170,8 +174,9 @@ forEachEngine((use) => {
         const names = (await caches.keys()).filter((name) => name.startsWith('zaro-hangman-version-'));
         return names.length === 1 && names[0] !== old;
       }, oldFiles);
-      // And it plays, from the new version's files.
+      // And it plays, from the new version's files; the record is whole.
       assert.ok((await enter(page, 'e')).some((l) => /^(That's right!|Sorry\.) E /.test(l)));
+      assert.deepEqual(await playedGames(page), recorded);
       await page.close();
       server.close();
       await rm(updated, { recursive: true, force: true });

@@ -10,7 +10,7 @@ import net from 'node:net';
 const DRIVER = '/usr/bin/WebKitWebDriver';
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 // The W3C key codes of the keys the tests press.
-const KEYS = { Enter: '\uE007', Backspace: '\uE003', Control: '\uE009' };
+const KEYS = { Enter: '\uE007', Backspace: '\uE003', Control: '\uE009', Escape: '\uE00C' };
 
 const freePort = () => new Promise((resolve) => {
   const probe = net.createServer().listen(0, '127.0.0.1', () => {

@@ -1,0 +1,149 @@
+// The player's record on this device, in the page's storage under a key of
+// its own, apart from the kept run. An older version of the page can still
+// be running in another tab (a kept run keeps its version), so every change
+// is made under a lock of its own (Web Locks), from the record as storage
+// holds it just then, added to rather than replaced; and a record of a
+// newer format than this page knows is never written over. Games that
+// cannot go into the record (storage refused or full, a record that cannot
+// be read) are kept aside, and a note says so; what was kept stays as it is.
+import { entryOf, merge, read, write } from './played.js';
+import { today } from './named.js';
+
+export const KEY = 'zaro-hangman-games';        // never changes, or every record is lost
+const ASIDE = 'zaro-hangman-games-aside';       // games kept aside from a record that cannot be read
+const LOCK = 'zaro-hangman-games';
+
+const REFUSED = 'Your games cannot be kept on this device just now: the games played now are not in your record.';
+const UNREADABLE = 'Your record of games could not be read. It stays as it was until you choose: copy what was there, then start a new record with the games played since.';
+const NEWER = 'Your record of games was written by a newer version of the game: the games played here are not added to it.';
+
+// Copies `text` where the browser lets the page; whether it could.
+async function copy(text) {
+  try {
+    await navigator.clipboard.writeText(text);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+export class PlayedStore {
+  #storage;
+  #notes;
+  #aside = [];  // games kept aside in this page, where storage takes nothing
+
+  constructor(storage, notes) {
+    this.#storage = storage;
+    this.#notes = notes;
+  }
+
+  // What storage holds: { games } (none yet: []), { newer }, or
+  // { damaged, text }; with the games kept aside.
+  load() {
+    let text = null;
+    try {
+      text = this.#storage.getItem(KEY);
+    } catch {}  // no storage: an empty record, kept aside
+    const record = text === null ? { games: [] } : read(text);
+    return { ...record, text, aside: merge(this.#keptAside(), this.#aside).games };
+  }
+
+  // A game has ended: { named, run, game, points, found, ending }, at the
+  // player's present date. A game of a run played again is not added again.
+  record(game) {
+    const now = Date.now();
+    return this.add([entryOf({ ...game, at: now, day: today(now).seed })]);
+  }
+
+  // Asks the browser to keep the site's storage when it clears others'.
+  keep() {
+    navigator.storage?.persist?.().catch(() => {});
+  }
+
+  // Adds games (one that ended, or a record carried here), each once;
+  // resolves to what became of them: 'added', 'aside' or 'refused'.
+  add(games) {
+    return this.#locked(() => {
+      const now = this.load();
+      if (now.newer) return this.#setAside(games, NEWER);
+      if (now.damaged) return this.#setAside(games, UNREADABLE, this.#unreadableButtons(now.text));
+      const { games: all, added } = merge(now.games, games);
+      if (added.length === 0) return 'added';
+      return this.#write(KEY, write(all)) ? 'added' : this.#setAside(games, REFUSED);
+    });
+  }
+
+  // Start over: an empty record (the games kept aside go too).
+  clear() {
+    return this.#locked(() => {
+      this.#aside = [];
+      this.#remove(ASIDE);
+      return this.#write(KEY, write([])) ? 'cleared' : 'refused';
+    });
+  }
+
+  // A record that could not be read gives way to a new one that takes the
+  // games kept aside.
+  startAnew() {
+    return this.#locked(() => {
+      if (!this.load().damaged) return 'kept';
+      const aside = this.load().aside;
+      if (!this.#write(KEY, write(aside))) return 'refused';
+      this.#aside = [];
+      this.#remove(ASIDE);
+      this.#notes.clear('games');
+      return 'started';
+    });
+  }
+
+  // Another tab changed the record.
+  onChange(act) {
+    addEventListener('storage', (event) => {
+      if (event.key === KEY || event.key === null) act();
+    });
+  }
+
+  #locked(change) {
+    const locks = globalThis.navigator?.locks;
+    if (!locks) return Promise.resolve(change());
+    return locks.request(LOCK, change);
+  }
+
+  #setAside(games, note, buttons = []) {
+    this.#aside = merge(this.#aside, games).games;
+    const kept = merge(this.#keptAside(), games).games;
+    this.#write(ASIDE, write(kept));  // best effort: this page keeps them meanwhile
+    this.#notes.show('games', note, buttons);
+    return 'aside';
+  }
+
+  #unreadableButtons(text) {
+    return [
+      { label: 'Copy what was there', keep: true, act: () => copy(text) },
+      { label: 'Start a new record', act: () => this.startAnew() },
+    ];
+  }
+
+  #keptAside() {
+    try {
+      return read(this.#storage.getItem(ASIDE) ?? 'null').games ?? [];
+    } catch {
+      return [];
+    }
+  }
+
+  #write(key, text) {
+    try {
+      this.#storage.setItem(key, text);
+      return true;
+    } catch {
+      return false;
+    }
+  }
+
+  #remove(key) {
+    try {
+      this.#storage.removeItem(key);
+    } catch {}
+  }
+}

@@ -1,0 +1,176 @@
+// "Your games": the player's record in a dialog of the page — the totals,
+// the day's game's days and streaks, a chart of the last games' points with
+// the same figures as a table, and the ways to carry the record to another
+// device, to add one carried here, and to start over. It closes with Escape
+// or its button, and the keyboard goes back where it was.
+import { FORMAT, fromCode, summary, toCode } from './played.js';
+import { dateOf, today } from './named.js';
+
+const SVG = 'http://www.w3.org/2000/svg';
+const CHART = { width: 300, height: 100 };
+const REFUSALS = {
+  'damaged': 'That code is damaged (cut short or changed): nothing was added.',
+  'newer': `That code was made by a newer version of the game (its format is later than ${FORMAT}): nothing was added.`,
+  'not a record': 'That is not the code of a record: nothing was added.',
+};
+const ADDED = (n) => `${n} ${n === 1 ? 'game' : 'games'} added to your record.`;
+const NOTHING_NEW = 'Your record already holds every game of that code.';
+const CANNOT = 'Your record cannot be changed just now: nothing was added.';
+const COPIED = 'The code is on the clipboard.';
+const NOT_COPIED = 'Copy the code from here.';
+const CLEARED = 'Your record is empty: it starts again with the next game.';
+
+const day = (seed) => dateOf({ seed });
+const plural = (n, one, many) => `${n} ${n === 1 ? one : many}`;
+
+export class PlayedView {
+  #dialog;
+  #store;
+  #from = null;  // what had the keyboard before the dialog opened
+
+  constructor(dialog, opener, store) {
+    this.#dialog = dialog;
+    this.#store = store;
+    // Not a tap on the transcript around it, which may start a new run.
+    opener.addEventListener('click', (event) => {
+      event.stopPropagation();
+      this.open();
+    });
+    dialog.querySelector('[data-act="close"]').addEventListener('click', () => dialog.close());
+    dialog.addEventListener('close', () => this.#from?.focus());
+    dialog.querySelector('[data-act="copy"]').addEventListener('click', () => this.#copy());
+    dialog.querySelector('[data-act="add"]').addEventListener('click', () => this.#add());
+    dialog.querySelector('[data-act="start-over"]').addEventListener('click', () => this.#confirm(true));
+    dialog.querySelector('[data-act="keep"]').addEventListener('click', () => this.#confirm(false));
+    dialog.querySelector('[data-act="clear"]').addEventListener('click', () => this.#clear());
+    store.onChange(() => dialog.open && this.#show());
+  }
+
+  open() {
+    this.#from = document.activeElement;
+    this.#say('');
+    this.#confirm(false);
+    this.#show();
+    this.#dialog.showModal();
+    // From the top: a screen reader reads the figures in order from here.
+    this.#dialog.querySelector('h2').focus();
+  }
+
+  #part(name) {
+    return this.#dialog.querySelector(`[data-part="${name}"]`);
+  }
+
+  #show() {
+    const { games = [], aside } = this.#store.load();
+    const all = games.length ? games : aside;
+    const seen = summary(all, today(Date.now()).seed);
+    this.#figures('totals', [
+      ['Games played', String(seen.played)],
+      ['Players found in all', String(seen.found)],
+      ['Best score', seen.best ? `${seen.best.points} points, on ${day(seen.best.day)}` : 'none yet'],
+      ['Average points a game', String(seen.average)],
+    ]);
+    this.#figures('daily', [
+      ["Days of the day's game played", String(seen.days)],
+      ['Days in a row now', String(seen.current)],
+      ['Most days in a row', String(seen.longest)],
+      ["Today's game", seen.today ? `${plural(seen.today.found, 'player', 'players')} found, ${seen.today.points} points` : 'not played yet'],
+    ]);
+    this.#chart(seen.last);
+  }
+
+  #figures(part, rows) {
+    const list = this.#part(part);
+    list.replaceChildren();
+    for (const [name, value] of rows) {
+      const term = document.createElement('dt');
+      term.textContent = name;
+      const figure = document.createElement('dd');
+      figure.textContent = value;
+      list.append(term, figure);
+    }
+  }
+
+  // A bar a game, oldest first, as tall as its points against the best of
+  // them (a word found without a miss, at least); the table below holds the
+  // same figures.
+  #chart(last) {
+    const svg = this.#part('chart');
+    svg.replaceChildren();
+    svg.setAttribute('viewBox', `0 0 ${CHART.width} ${CHART.height}`);
+    const width = CHART.width / 30;
+    const most = Math.max(30, ...last.map((game) => game.points));
+    last.forEach(({ points }, i) => {
+      const height = Math.max(1, (points / most) * CHART.height);
+      const bar = document.createElementNS(SVG, 'rect');
+      bar.setAttribute('class', 'bar');
+      bar.setAttribute('x', String(i * width + 1));
+      bar.setAttribute('y', String(CHART.height - height));
+      bar.setAttribute('width', String(width - 2));
+      bar.setAttribute('height', String(height));
+      bar.dataset.points = String(points);
+      svg.append(bar);
+    });
+    const body = this.#part('table').querySelector('tbody');
+    body.replaceChildren();
+    last.forEach(({ points, day: date, ending }, i) => {
+      const row = document.createElement('tr');
+      for (const text of [String(i + 1), day(date), String(points), ending]) {
+        const cell = document.createElement('td');
+        cell.textContent = text;
+        row.append(cell);
+      }
+      body.append(row);
+    });
+    this.#part('none').hidden = last.length > 0;
+  }
+
+  async #copy() {
+    const { games = [], aside } = this.#store.load();
+    const code = toCode(games.length ? games : aside);
+    const field = this.#part('code');
+    field.value = code;
+    try {
+      await navigator.clipboard.writeText(code);
+      this.#say(COPIED);
+    } catch {
+      field.select();
+      this.#say(NOT_COPIED);
+    }
+  }
+
+  async #add() {
+    const field = this.#part('code');
+    const carried = fromCode(field.value);
+    if (carried.refused) return this.#say(REFUSALS[carried.refused]);
+    const before = this.#count();
+    const result = await this.#store.add(carried.games);
+    if (result !== 'added') return this.#say(CANNOT);
+    const added = this.#count() - before;
+    field.value = '';
+    this.#show();
+    this.#say(added ? ADDED(added) : NOTHING_NEW);
+  }
+
+  #count() {
+    return this.#store.load().games?.length ?? 0;
+  }
+
+  // Start over asks first, in the dialog itself.
+  #confirm(asking) {
+    this.#part('confirm').hidden = !asking;
+    this.#dialog.querySelector('[data-act="start-over"]').hidden = asking;
+    if (asking) this.#dialog.querySelector('[data-act="keep"]').focus();
+  }
+
+  async #clear() {
+    this.#confirm(false);
+    const result = await this.#store.clear();
+    this.#show();
+    this.#say(result === 'cleared' ? CLEARED : CANNOT);
+  }
+
+  #say(text) {
+    this.#part('said').textContent = text;
+  }
+}

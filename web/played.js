@@ -1,0 +1,144 @@
+// The player's own record: every game that ended on this device (or on
+// another, carried here by its code), one compact entry each, and what
+// follows from them: totals, the day's game's days and streaks, the last
+// games' points. Nothing is folded away, so that merging and streaks always
+// have every game and its date. Plain data, no storage (see played-store.js).
+export const FORMAT = 1;  // of the record and of its code; a newer page reads every older one
+const CODE = 'ZBH';       // a code begins ZBH<format>:
+
+// How a game ended, as the core tells it.
+export const ENDINGS = ['hanged', 'quit', 'every player found'];
+
+// An entry: [end (seconds since the epoch), the player's date at the end
+// (YYYYMMDD), which game ('o' ordinary, 's<seed>', 'd<YYYYMMDD>' the day's
+// game of that date), its number in its run, points, players found, ending
+// (an index of ENDINGS), the run's identity].
+export function entryOf({ at, day, named, game, points, found, ending, run }) {
+  const which = named ? `${named.kind === 'daily' ? 'd' : 's'}${named.seed}` : 'o';
+  return [Math.floor(at / 1000), day, which, game, points, found, ending, run];
+}
+
+const isCount = (n, max) => Number.isSafeInteger(n) && n >= 0 && n <= max;
+const isDay = (n) => isCount(n, 99991231) && dayNumber(n) !== null;
+
+export function isEntry(e) {
+  return Array.isArray(e) && e.length === 8 && isCount(e[0], 2 ** 40) && isDay(e[1]) &&
+    typeof e[2] === 'string' && /^(o|s\d{1,10}|d\d{8})$/.test(e[2]) && isCount(e[3], 2 ** 31) &&
+    isCount(e[4], 5670) && isCount(e[5], 189) && isCount(e[6], ENDINGS.length - 1) &&
+    typeof e[7] === 'string' && /^[0-9a-f]{16}$/.test(e[7]);
+}
+
+const keyOf = (e) => `${e[7]}:${e[3]}`;  // a game is (run, number): recorded once
+
+// The games of `games` with those of `more` that it does not hold yet, in
+// the order they ended. Returns the games added too.
+export function merge(games, more) {
+  const held = new Set(games.map(keyOf));
+  const added = [];
+  for (const e of more) {
+    if (held.has(keyOf(e))) continue;
+    held.add(keyOf(e));
+    added.push(e);
+  }
+  return { games: [...games, ...added].sort((a, b) => a[0] - b[0]), added };
+}
+
+// A record as storage holds it: { v, games }.
+export const write = (games) => JSON.stringify({ v: FORMAT, games });
+
+// What a stored text is: { games }, { newer: format } (a later page's,
+// which this one must not write over), or { damaged: true }.
+export function read(text) {
+  let record;
+  try {
+    record = JSON.parse(text);
+  } catch {
+    return { damaged: true };
+  }
+  if (!Number.isSafeInteger(record?.v) || record.v < 1) return { damaged: true };
+  if (record.v > FORMAT) return { newer: record.v };
+  if (!Array.isArray(record.games) || !record.games.every(isEntry)) return { damaged: true };
+  return { games: record.games };
+}
+
+// FNV-1a, 32 bits: enough to tell a code cut short or mistyped.
+function checksum(text) {
+  let hash = 0x811c9dc5;
+  for (let i = 0; i < text.length; ++i) hash = Math.imul(hash ^ text.charCodeAt(i), 0x01000193) >>> 0;
+  return hash.toString(16).padStart(8, '0');
+}
+
+// The record as one line of plain text, to carry it to another device.
+export function toCode(games) {
+  const body = btoa(write(games));
+  return `${CODE}${FORMAT}:${body}:${checksum(body)}`;
+}
+
+// The games of a code, or why it is refused: { games } or { refused }.
+export function fromCode(text) {
+  const code = text.replace(/\s+/g, '');
+  const match = /^ZBH(\d+):([A-Za-z0-9+/=]*):([0-9a-f]{8})$/.exec(code);
+  if (!match) return { refused: code.startsWith(CODE) ? 'damaged' : 'not a record' };
+  const [, format, body, sum] = match;
+  if (Number(format) > FORMAT) return { refused: 'newer' };
+  if (checksum(body) !== sum) return { refused: 'damaged' };
+  let json;
+  try {
+    json = atob(body);
+  } catch {
+    return { refused: 'damaged' };
+  }
+  const record = read(json);
+  return record.games ? { games: record.games } : { refused: record.newer ? 'newer' : 'damaged' };
+}
+
+// YYYYMMDD as a count of days, or null for no day of the calendar.
+function dayNumber(seed) {
+  const [year, month, day] = [Math.floor(seed / 10000), Math.floor(seed / 100) % 100, seed % 100];
+  const time = Date.UTC(year, month - 1, day);
+  const date = new Date(time);
+  if (year < 1000 || date.getUTCFullYear() !== year || date.getUTCMonth() !== month - 1 || date.getUTCDate() !== day) return null;
+  return time / 86400000;
+}
+
+// The dates that count for the day's game: those on which the first game
+// of that date's day's game ended, by any end.
+export function countedDays(games) {
+  const days = new Set();
+  for (const e of games) if (e[3] === 1 && e[2] === `d${e[1]}`) days.add(e[1]);
+  return [...days].sort((a, b) => a - b);
+}
+
+// Runs of consecutive dates: the longest, and the current one, which still
+// stands on a date (`today`) whose game has not been played yet.
+export function streaks(days, today) {
+  let longest = 0;
+  let run = 0;
+  let last = null;
+  for (const n of days.map(dayNumber)) {
+    run = last !== null && n === last + 1 ? run + 1 : 1;
+    longest = Math.max(longest, run);
+    last = n;
+  }
+  const now = dayNumber(today);
+  const current = last !== null && (last === now || last === now - 1) ? run : 0;
+  return { current, longest };
+}
+
+// Everything "Your games" shows, for the player's date `today` (YYYYMMDD).
+export function summary(games, today) {
+  const points = games.reduce((sum, e) => sum + e[4], 0);
+  const best = games.reduce((top, e) => (top === null || e[4] > top[4] ? e : top), null);
+  const days = countedDays(games);
+  const todays = games.find((e) => e[2] === `d${today}` && e[3] === 1 && e[1] === today) ?? null;
+  return {
+    played: games.length,
+    found: games.reduce((sum, e) => sum + e[5], 0),
+    best: best && { points: best[4], day: best[1] },
+    average: games.length ? Math.round((points / games.length) * 10) / 10 : 0,
+    days: days.length,
+    ...streaks(days, today),
+    today: todays && { points: todays[4], found: todays[5] },
+    last: games.slice(-30).map((e) => ({ points: e[4], day: e[1], ending: ENDINGS[e[6]] })),
+  };
+}

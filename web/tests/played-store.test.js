@@ -1,0 +1,68 @@
+// The record kept in storage, on its own: added to, never written over when
+// newer, garbage left in place with the games kept aside, and storage that
+// takes nothing.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { KEY, PlayedStore } from '../played-store.js';
+import { entryOf, write } from '../played.js';
+
+const game = (run, number = 1) => entryOf({ at: 1797249600000, day: 20261214, named: null, game: number, points: 10, found: 1, ending: 0, run });
+const A = game('aaaaaaaaaaaaaaaa');
+const B = game('bbbbbbbbbbbbbbbb');
+
+function setUp(items = {}, { refuse = false } = {}) {
+  const held = new Map(Object.entries(items));
+  const storage = {
+    getItem: (key) => held.get(key) ?? null,
+    setItem: (key, value) => {
+      if (refuse) throw new Error('QuotaExceededError');
+      held.set(key, value);
+    },
+    removeItem: (key) => held.delete(key),
+  };
+  const shown = new Map();
+  const notes = { show: (kind, text, buttons = []) => shown.set(kind, { text, buttons }), clear: (kind) => shown.delete(kind) };
+  return { held, store: new PlayedStore(storage, notes), shown };
+}
+
+test('a game is added once, to what storage holds just then', async () => {
+  const { held, store } = setUp();
+  assert.equal(await store.add([A]), 'added');
+  held.set(KEY, write([A, B]));  // another tab added B meanwhile
+  assert.equal(await store.add([A]), 'added');
+  assert.deepEqual(store.load().games, [A, B]);
+});
+
+test("a newer page's record is never written over", async () => {
+  const newer = '{"v":2,"games":"whatever it holds"}';
+  const { held, store, shown } = setUp({ [KEY]: newer });
+  assert.equal(await store.add([A]), 'aside');
+  assert.equal(held.get(KEY), newer);
+  assert.match(shown.get('games').text, /newer version/);
+});
+
+test('garbage stays in place; the games meanwhile wait aside for a new record', async () => {
+  const { held, store, shown } = setUp({ [KEY]: 'garbage' });
+  assert.equal(await store.add([A]), 'aside');
+  assert.equal(await store.add([B]), 'aside');
+  assert.equal(held.get(KEY), 'garbage');
+  assert.deepEqual(shown.get('games').buttons.map((b) => b.label), ['Copy what was there', 'Start a new record']);
+  assert.equal(await store.startAnew(), 'started');
+  assert.deepEqual(store.load().games, [A, B]);
+  assert.equal(shown.has('games'), false);
+});
+
+test('storage that takes nothing: a note, and what was kept is untouched', async () => {
+  const kept = write([A]);
+  const { held, store, shown } = setUp({ [KEY]: kept }, { refuse: true });
+  assert.equal(await store.add([B]), 'aside');
+  assert.equal(held.get(KEY), kept);
+  assert.match(shown.get('games').text, /cannot be kept/);
+  assert.deepEqual(store.load().aside, [B], 'this page keeps it meanwhile');
+});
+
+test('start over empties the record', async () => {
+  const { store } = setUp({ [KEY]: write([A, B]) });
+  assert.equal(await store.clear(), 'cleared');
+  assert.deepEqual(store.load().games, []);
+});

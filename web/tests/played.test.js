@@ -1,0 +1,118 @@
+// The player's record, on its own: what counts for the day's game and its
+// streaks, the totals, merging two records, and the code that carries one.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { countedDays, entryOf, fromCode, merge, read, streaks, summary, toCode, write } from '../played.js';
+import { today } from '../named.js';
+
+const RUN = 'a1b2c3d4e5f60718';
+const OTHER = '0f1e2d3c4b5a6978';
+const NOON = Date.UTC(2026, 11, 15, 12);
+const daily = (seed) => ({ kind: 'daily', seed });
+// A game of the day's game of `date`, its `game`th of its run, ended on `day`.
+const dayGame = (date, { day = date, game = 1, run = RUN, points = 10 } = {}) =>
+  entryOf({ at: NOON, day, named: daily(date), game, points, found: points / 10, ending: 0, run });
+
+test('what counts for the day\'s game: the first game of that date\'s game, ended on that date', () => {
+  const games = [
+    dayGame(20261213),
+    dayGame(20261214, { game: 2 }),                    // game 2 of a day's run: no day
+    dayGame(20261214, { day: 20261215, run: OTHER }),  // a past date opened by a link: no day
+    dayGame(20261215), dayGame(20261215, { run: OTHER }),  // two runs of one date: one day
+    entryOf({ at: NOON, day: 20261216, named: null, game: 1, points: 0, found: 0, ending: 1, run: OTHER }),
+    entryOf({ at: NOON, day: 20261216, named: { kind: 'seed', seed: 20261216 }, game: 1, points: 0, found: 0, ending: 1, run: RUN }),
+  ];
+  assert.deepEqual(countedDays(games), [20261213, 20261215]);
+});
+
+test('streaks over the calendar: month and year ends, a leap day, a missed day', () => {
+  const cases = [
+    ['across a month end', [20260130, 20260131, 20260201], 20260201, { current: 3, longest: 3 }],
+    ['across a year end', [20261230, 20261231, 20270101], 20270101, { current: 3, longest: 3 }],
+    ['through a leap day', [20280228, 20280229, 20280301], 20280301, { current: 3, longest: 3 }],
+    ['no 29 February in 2027', [20270228, 20270301], 20270301, { current: 2, longest: 2 }],
+    ['a missed day breaks it', [20261210, 20261211, 20261213], 20261213, { current: 1, longest: 2 }],
+    ['it stands on a day not yet played', [20261213, 20261214], 20261215, { current: 2, longest: 2 }],
+    ['and breaks once a day passes', [20261213, 20261214], 20261216, { current: 0, longest: 2 }],
+    ['nothing played', [], 20261215, { current: 0, longest: 0 }],
+  ];
+  for (const [name, days, now, expected] of cases) assert.deepEqual(streaks(days, now), expected, name);
+});
+
+test("a day by the player's calendar, on either side of the date line", () => {
+  const instant = Date.UTC(2026, 11, 14, 12);  // 15 December in Kiritimati, 14 December in Pago Pago
+  const zone = process.env.TZ;
+  try {
+    for (const [tz, date] of [['Pacific/Kiritimati', 20261215], ['Pacific/Pago_Pago', 20261214]]) {
+      process.env.TZ = tz;
+      const day = today(instant).seed;
+      assert.equal(day, date, tz);
+      const games = [entryOf({ at: instant, day, named: today(instant), game: 1, points: 30, found: 1, ending: 0, run: RUN })];
+      assert.deepEqual(countedDays(games), [date], tz);
+      assert.deepEqual(summary(games, day).today, { points: 30, found: 1 }, tz);
+    }
+  } finally {
+    if (zone === undefined) delete process.env.TZ;
+    else process.env.TZ = zone;
+  }
+});
+
+test('totals over more than a thousand games, every game kept', () => {
+  const games = [];
+  for (let n = 0; n < 1500; ++n)
+    games.push(entryOf({ at: NOON + n * 1000, day: 20261215, named: null, game: n + 1, points: (n % 7) * 10, found: n % 7, ending: n % 3, run: RUN }));
+  games[700][4] = 5670;
+  games[700][1] = 20261201;
+  const seen = summary(games, 20261215);
+  const points = games.reduce((sum, e) => sum + e[4], 0);
+  assert.equal(seen.played, 1500);
+  assert.equal(seen.found, games.reduce((sum, e) => sum + e[5], 0));
+  assert.deepEqual(seen.best, { points: 5670, day: 20261201 });
+  assert.equal(seen.average, Math.round((points / 1500) * 10) / 10);
+  assert.equal(seen.last.length, 30);
+  assert.deepEqual(seen.last.at(-1), { points: games[1499][4], day: 20261215, ending: 'every player found' });  // 1499 % 3
+  assert.deepEqual(read(write(games)).games, games, 'nothing folded away');
+  console.log(`one game: ${JSON.stringify(games[0]).length + 1} bytes; 1,000: ${write(games.slice(0, 1000)).length}; ` +
+              `10,000: ${write(Array.from({ length: 10 }, () => games.slice(0, 1000)).flat()).length}`);
+});
+
+test('merging two records counts a game they share once', () => {
+  // Runs of a day each: a run's first game is one game.
+  const run = (n) => `00000000000000${n}`;
+  const mine = [dayGame(20261213, { run: run(13) }), dayGame(20261214, { run: run(14) })];
+  const theirs = [dayGame(20261214, { run: run(14) }), dayGame(20261215, { run: run(15) }), dayGame(20261212, { run: run(12) })];
+  const { games, added } = merge(mine, theirs);
+  assert.equal(games.length, 4);
+  assert.equal(added.length, 2);
+  assert.deepEqual(countedDays(games), [20261212, 20261213, 20261214, 20261215]);
+  assert.deepEqual(streaks(countedDays(games), 20261215), { current: 4, longest: 4 });
+});
+
+test('a code carries a record whole, and a damaged one is refused', () => {
+  const games = [dayGame(20261214), dayGame(20261215, { run: OTHER })];
+  const code = toCode(games);
+  assert.match(code, /^ZBH1:[A-Za-z0-9+/=]+:[0-9a-f]{8}$/);
+  assert.deepEqual(fromCode(code).games, games);
+  assert.deepEqual(fromCode(`  ${code.slice(0, 20)}\n${code.slice(20)}  `).games, games, 'blanks and line breaks of a paste');
+  const [, body, sum] = code.split(':');
+  const other = body[5] === 'A' ? 'B' : 'A';
+  const cases = [
+    ['cut short', code.slice(0, -3), 'damaged'],
+    ['a character changed', `ZBH1:${body.slice(0, 5)}${other}${body.slice(6)}:${sum}`, 'damaged'],
+    ['a later format', code.replace('ZBH1:', 'ZBH2:'), 'newer'],
+    ['words, not a code', 'my record', 'not a record'],
+    ['nothing', '', 'not a record'],
+  ];
+  for (const [name, text, refused] of cases) assert.deepEqual(fromCode(text), { refused }, name);
+});
+
+test('storage holds every older format: a sample of format 1', () => {
+  const sample = '{"v":1,"games":[[1797249600,20261214,"d20261214",1,190,7,0,"a1b2c3d4e5f60718"],' +
+                 '[1797336000,20261215,"o",2,0,0,1,"a1b2c3d4e5f60718"],[1797422400,20261216,"s42",1,5670,189,2,"0f1e2d3c4b5a6978"]]}';
+  const { games } = read(sample);
+  assert.equal(games.length, 3);
+  assert.deepEqual(summary(games, 20261216).best, { points: 5670, day: 20261216 });
+  assert.deepEqual(read('{"v":2,"games":[]}'), { newer: 2 });
+  assert.deepEqual(read('not json'), { damaged: true });
+  assert.deepEqual(read('{"v":1,"games":[["x"]]}'), { damaged: true });
+});
