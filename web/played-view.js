@@ -98,6 +98,7 @@ export class PlayedView {
     const svg = this.#part('chart');
     svg.replaceChildren();
     svg.setAttribute('viewBox', `0 0 ${CHART.width} ${CHART.height}`);
+    svg.setAttribute('preserveAspectRatio', 'none');  // the dialog's width, whatever it is
     const width = CHART.width / 30;
     const most = Math.max(30, ...last.map((game) => game.points));
     last.forEach(({ points }, i) => {
