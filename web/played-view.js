@@ -17,6 +17,7 @@ const ADDED = (n) => `${n} ${n === 1 ? 'game' : 'games'} added to your record.`;
 const NOTHING_NEW = 'Your record already holds every game of that code.';
 const CANNOT = 'Your record cannot be changed just now: nothing was added.';
 const COPIED = 'The code is on the clipboard.';
+const SHARED = 'The code was shared.';
 const NOT_COPIED = 'Copy the code from here.';
 const CLEARED = 'Your record is empty: it starts again with the next game.';
 
@@ -126,11 +127,21 @@ export class PlayedView {
     this.#part('none').hidden = last.length > 0;
   }
 
+  // The code stands in the field; a phone's share sheet takes it where
+  // there is one, the clipboard elsewhere.
   async #copy() {
     const { games = [], aside } = this.#store.load();
     const code = toCode(games.length ? games : aside);
     const field = this.#part('code');
     field.value = code;
+    if (typeof navigator.share === 'function') {
+      try {
+        await navigator.share({ text: code });
+        return this.#say(SHARED);
+      } catch (error) {
+        if (error?.name === 'AbortError') return this.#say('');
+      }
+    }
     try {
       await navigator.clipboard.writeText(code);
       this.#say(COPIED);

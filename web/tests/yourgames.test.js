@@ -84,16 +84,20 @@ forEachEngine((use) => {
   });
 
   test('a record carried to another profile by its code: added once, a damaged code refused', async () => {
-    const first = await open(use, { now: NOW });
+    const first = await open(use, { now: NOW, share: 'present' });
     await playOneGame(first);
     await first.click('#your-games');
     await first.click('#played [data-act="copy"]');
-    const code = await first.script(() => document.getElementById('played-code').value);
+    await waitInPage(first, () => window.shared.length === 1);
+    const [[how, code]] = await first.script(() => window.shared);
+    assert.equal(how, 'shared', 'a share sheet takes it where there is one');
+    assert.equal(await first.script(() => document.getElementById('played-code').value), code);
+    assert.equal(await said(first), 'The code was shared.');
     assert.match(code, /^ZBH1:/);
     const carried = await games(first);
     await first.close();
 
-    const second = await open(use, { now: NOW + 86400 * 1000 });
+    const second = await open(use, { now: NOW + 86400 * 1000, share: 'absent' });
     await second.click('#your-games');
     const add = async (text) => {
       await second.script((t) => (document.getElementById('played-code').value = t), text);
@@ -110,6 +114,11 @@ forEachEngine((use) => {
     assert.equal(await add(code), 'Your record already holds every game of that code.');
     assert.deepEqual(await games(second), carried);
     assert.equal(await second.script(() => document.querySelector('#played [data-part="totals"] dd').textContent), '1');
+    // With no share sheet, the code goes to the clipboard: the same code, carried whole.
+    await second.click('#played [data-act="copy"]');
+    await waitInPage(second, () => window.shared.length === 1);
+    assert.deepEqual(await second.script(() => window.shared), [['copied', code]]);
+    assert.equal(await said(second), 'The code is on the clipboard.');
     await second.close();
   });
 
