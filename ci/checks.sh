@@ -31,6 +31,9 @@ desktop_checks() {
   done
 }
 
+# msi_property MSI NAME: a property of a Windows installer.
+msi_property() { msiinfo export "$1" Property | sed -n "s/^$2\t//p" | tr -d '\r'; }
+
 # The files every Linux package holds besides the program, under /usr.
 desktop_files() {
   local size

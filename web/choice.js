@@ -31,11 +31,12 @@ export function whichGame(named, now) {
 // The page's choice for this run: the notes shown, the address taken away
 // once it has served. Returns the run to play.
 export function choose(notes, saved) {
-  const { run, note, forget } = chooseGame(location.hash, Date.now(), saved);
+  const now = Date.now();
+  const { run, note, forget } = chooseGame(location.hash, now, saved);
   notes.clear('address');  // said of an earlier run's address
   if (note) notes.show('address', note);
   if (forget && location.hash) history.replaceState(null, '', location.pathname + location.search);
-  const which = whichGame(run.named, Date.now());
+  const which = whichGame(run.named, now);
   if (which) notes.show('game', which);
   else notes.clear('game');
   return run;

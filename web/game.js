@@ -4,25 +4,26 @@
 import createHangman from './zaro-hangman.js';
 import { KINDS } from './named.js';
 
-// Starts the module that start.js began to compile (`compiled`). `page`
+// Starts the module that start.js began to compile (`compiled`). `run`
 // answers the game: read(capacity), pending(), takeOneKey(), wrote(bytes),
-// seed() for an ordinary run's next game, started(game) and
-// ended(game, points, found). Resolves to { play(named) }, one whole run of
-// the game `named` names (null: an ordinary one), resolving when it ends.
-export async function loadGame(compiled, page) {
+// seed() for an ordinary run's next game (run.js); `games` is told of each
+// game: started(game), ended(game, points, found, ending). Resolves to
+// { play(named) }, one whole run of the game `named` names (null: an
+// ordinary one), resolving when it ends.
+export async function loadGame(compiled, run, games) {
   const module = await createHangman({
     instantiateWasm: (imports, receive) => {
       compiled.then((code) => WebAssembly.instantiate(code, imports)).then((instance) => receive(instance));
       return {};
     },
     hangmanInput: {
-      read: (capacity) => page.read(capacity),
-      pending: () => page.pending(),
-      takeOneKey: () => page.takeOneKey(),
+      read: (capacity) => run.read(capacity),
+      pending: () => run.pending(),
+      takeOneKey: () => run.takeOneKey(),
     },
-    hangmanOutput: (bytes) => page.wrote(bytes),
-    hangmanSeed: () => page.seed(),
-    hangmanGame: { started: (game) => page.started(game), ended: (...end) => page.ended(...end) },
+    hangmanOutput: (bytes) => run.wrote(bytes),
+    hangmanSeed: () => run.seed(),
+    hangmanGame: games,
   });
   // The run's whole description in one call: its kind, as the core numbers
   // them, and a named run's seed.

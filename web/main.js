@@ -31,21 +31,6 @@ new PlayedView(byId('played'), byId('your-games'), played);
 const field = new Field({ field: byId('line'), keypad: byId('keypad'), view, notes, touch },
                         { input: () => run.input, next: () => run.next() });
 
-// The game is fetched and compiled while the page is set up and this tab
-// learns whether it may play.
-const game = loadGame(compiled, {
-  read: (capacity) => run.read(capacity),
-  pending: () => run.pending(),
-  takeOneKey: () => run.takeOneKey(),
-  wrote: (bytes) => run.wrote(bytes),
-  seed: () => run.seed(),
-  started: () => notes.clear('share'),
-  ended: (number, points, found, ending) => {
-    offerShare(notes, run.named, number, points, found);
-    played.record({ named: run.named, run: run.id, game: number, points, found, ending });
-  },
-});
-
 const run = new Run({
   storage, transcript, notes, field, updates,
   play: (named) => game.then((loaded) => loaded.play(named)),
@@ -56,6 +41,16 @@ const run = new Run({
     field.show(true);
     updates.keepForOffline();
     played.keep();
+  },
+});
+
+// The game is fetched and compiled while the page is set up and this tab
+// learns whether it may play.
+const game = loadGame(compiled, run, {
+  started: () => notes.clear('share'),
+  ended: (number, points, found, ending) => {
+    offerShare(notes, run.named, number, points, found);
+    played.record({ named: run.named, run: run.id, game: number, points, found, ending });
   },
 });
 

@@ -48,6 +48,13 @@ export class PlayedStore {
     return { ...record, text, aside: merge(this.#keptAside(), this.#aside).games };
   }
 
+  // The games "Your games" shows: the record's, or, while it has none, those
+  // kept aside.
+  shown() {
+    const { games = [], aside } = this.load();
+    return games.length ? games : aside;
+  }
+
   // A game has ended: { named, run, game, points, found, ending }, at the
   // player's present date. A game of a run played again is not added again.
   record(game) {
@@ -86,9 +93,9 @@ export class PlayedStore {
   // games kept aside.
   startAnew() {
     return this.#locked(() => {
-      if (!this.load().damaged) return 'kept';
-      const aside = this.load().aside;
-      if (!this.#write(KEY, write(aside))) return 'refused';
+      const now = this.load();
+      if (!now.damaged) return 'kept';
+      if (!this.#write(KEY, write(now.aside))) return 'refused';
       this.#aside = [];
       this.#remove(ASIDE);
       this.#notes.clear('games');

@@ -5,6 +5,7 @@
 // or its button, and the keyboard goes back where it was.
 import { FORMAT, fromCode, summary, toCode } from './played.js';
 import { dateOf, today } from './named.js';
+import { share } from './share.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
 const CHART = { width: 300, height: 100 };
@@ -62,9 +63,7 @@ export class PlayedView {
   }
 
   #show() {
-    const { games = [], aside } = this.#store.load();
-    const all = games.length ? games : aside;
-    const seen = summary(all, today(Date.now()).seed);
+    const seen = summary(this.#store.shown(), today(Date.now()).seed);
     this.#figures('totals', [
       ['Games played', String(seen.played)],
       ['Players found in all', String(seen.found)],
@@ -130,25 +129,12 @@ export class PlayedView {
   // The code stands in the field; a phone's share sheet takes it where
   // there is one, the clipboard elsewhere.
   async #copy() {
-    const { games = [], aside } = this.#store.load();
-    const code = toCode(games.length ? games : aside);
+    const code = toCode(this.#store.shown());
     const field = this.#part('code');
     field.value = code;
-    if (typeof navigator.share === 'function') {
-      try {
-        await navigator.share({ text: code });
-        return this.#say(SHARED);
-      } catch (error) {
-        if (error?.name === 'AbortError') return this.#say('');
-      }
-    }
-    try {
-      await navigator.clipboard.writeText(code);
-      this.#say(COPIED);
-    } catch {
-      field.select();
-      this.#say(NOT_COPIED);
-    }
+    const how = await share(code);
+    if (how === 'failed') field.select();
+    this.#say({ shared: SHARED, copied: COPIED, cancelled: '', failed: NOT_COPIED }[how]);
   }
 
   async #add() {

@@ -24,12 +24,13 @@ export function shareAddress(named, page) {
   return url.href;
 }
 
-// Shares, or copies where there is no share sheet: 'shared', 'copied',
-// 'cancelled' (the player closed the sheet) or 'failed'.
-export async function share(text, url, nav = navigator) {
+// Shares `text` (and `url`, when given), or copies where there is no share
+// sheet: 'shared', 'copied', 'cancelled' (the player closed the sheet) or
+// 'failed'.
+export async function share(text, url = null, nav = navigator) {
   if (typeof nav.share === 'function') {
     try {
-      await nav.share({ text, url });
+      await nav.share(url === null ? { text } : { text, url });
       return 'shared';
     } catch (error) {
       if (error?.name === 'AbortError') return 'cancelled';
@@ -37,7 +38,7 @@ export async function share(text, url, nav = navigator) {
     }
   }
   try {
-    await nav.clipboard.writeText(`${text}\n${url}`);
+    await nav.clipboard.writeText(url === null ? text : `${text}\n${url}`);
     return 'copied';
   } catch {
     return 'failed';
