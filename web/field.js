@@ -40,6 +40,7 @@ export class Field {
     this.#notes = notes;
     this.#touch = touch;
     if (touch) makeKeypad(keypad, (ch) => (run.input() ? run.input().enter(ch) : run.next()));
+    else this.#early();
     listen(field, run.input, run.next);
     // A tap on the transcript lets the player type (a phone's keyboard
     // opens), or starts the next run once one has ended; a click that
@@ -50,6 +51,17 @@ export class Field {
     });
   }
 
+  // With a keyboard, the field has the focus from the page's start, unseen
+  // until the game first waits: a screen reader (Orca) chooses between its
+  // browse mode and its focus mode when the page has loaded, by where the
+  // focus then is, and a field focused later may be left in browse mode,
+  // where the player's letters are the reader's commands.
+  #early() {
+    this.#field.hidden = false;
+    this.#field.dataset.early = '';
+    this.#field.focus();
+  }
+
   // The keyboard back to the line; on a touch screen focusing would open
   // the keyboard over the game.
   focus() {
@@ -58,6 +70,7 @@ export class Field {
 
   // Whether the player may type here: not while another tab has the run.
   show(yes) {
+    delete this.#field.dataset.early;
     this.#field.hidden = !yes;
     this.#keypad.hidden = !yes;
     if (yes) this.focus();

@@ -7,6 +7,7 @@ import { claim, compiled } from './start.js';
 import { VERSION } from './version.js';
 import { Transcript } from './transcript.js';
 import { Notes } from './notes.js';
+import { Spoken } from './spoken.js';
 import { Field } from './field.js';
 import { Run } from './run.js';
 import { loadGame } from './game.js';
@@ -24,7 +25,8 @@ const touch = matchMedia('(pointer: coarse)').matches;
 
 const storage = pageStorage();
 const transcript = new Transcript(byId('transcript'), view);
-const notes = new Notes(byId('status'), () => field.focus());
+const spoken = new Spoken(byId('spoken'));
+const notes = new Notes(byId('status'), { afterButton: () => field.focus(), say: (text) => spoken.note(text) });
 const updates = new Updates(VERSION, notes);
 const played = new PlayedStore(storage, notes);
 new PlayedView(byId('played'), byId('your-games'), played);
@@ -32,7 +34,7 @@ const field = new Field({ field: byId('line'), keypad: byId('keypad'), view, not
                         { input: () => run.input, next: () => run.next() });
 
 const run = new Run({
-  storage, transcript, notes, field, updates,
+  storage, transcript, spoken, notes, field, updates,
   play: (named) => game.then((loaded) => loaded.play(named)),
   choose: (saved) => choose(notes, saved),
   // The field comes with the game's first wait, laid out once with the

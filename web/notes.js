@@ -2,26 +2,32 @@
 // address, the share button, storage trouble (the run's, the record's),
 // another tab, an update. Each
 // kind has a place of its own, in a fixed order, so that one never wipes out
-// another.
+// another. The area is not a live region: each note is said once, when it
+// is shown, with the game's own words (spoken.js); a note that stays is not
+// said again when another comes.
 const ORDER = ['game', 'address', 'share', 'storage', 'games', 'tab', 'update'];
 
 export class Notes {
   #area;
   #afterButton;
+  #say;
 
   // `afterButton` is called once a button has done its work: the keyboard
-  // goes back to where the player types.
-  constructor(area, afterButton = () => {}) {
+  // goes back to where the player types; `say(text)` has a note said.
+  constructor(area, { afterButton = () => {}, say = () => {} } = {}) {
     this.#area = area;
     this.#afterButton = afterButton;
+    this.#say = say;
   }
 
   // Shows `text` as the note of `kind`, in place of its last one, with
   // buttons { label, act, keep } after it: a button does `act` and takes the
-  // note away, unless `keep`. Returns the note.
-  show(kind, text, buttons = []) {
+  // note away, unless `keep`. `said` is what is said of it, if not the
+  // whole text (what a button did to a note that stays). Returns the note.
+  show(kind, text, buttons = [], said = text) {
     const note = this.#place(kind);
     note.replaceChildren(text);
+    this.#say(said);
     for (const { label, act, keep } of buttons) {
       const button = document.createElement('button');
       button.type = 'button';

@@ -26,10 +26,11 @@ export class Run {
   #input = null;    // the game's line, from the run's start on
   #kept = null;     // the run as storage keeps it
   #written = 0;     // bytes the game has written: where each batch of lines went
+  #decoder = null;  // the text of those bytes
   #page;
 
-  // `page`: { storage, transcript, notes, field, updates, play(named),
-  // choose(saved) for the run to play, firstWait() }.
+  // `page`: { storage, transcript, spoken, notes, field, updates,
+  // play(named), choose(saved) for the run to play, firstWait() }.
   constructor(page) {
     this.#page = page;
   }
@@ -54,15 +55,23 @@ export class Run {
   }
 
   async start() {
-    const { storage, transcript, notes, field } = this.#page;
+    const { storage, transcript, spoken, notes, field } = this.#page;
     const saved = loadRun(storage, BUILD);
-    if (saved.otherBuild) transcript.write(OTHER_VERSION);
+    spoken.cut();
+    if (saved.otherBuild) this.#show(OTHER_VERSION);
     if (saved.unreadable) notes.show('storage', UNREADABLE);
     const chosen = this.#page.choose(saved);
     this.#kept = new KeptRun(storage, { build: BUILD, version: VERSION }, () => notes.show('storage', NOT_KEPT), chosen);
     this.#written = 0;
-    this.#input = new LineInput((text) => transcript.write(text),
-                                { sent: (text, at) => this.#kept.sent(text, at), idle: () => this.#kept.save(), at: () => this.#written });
+    this.#decoder = new TextDecoder();
+    this.#input = new LineInput((text) => transcript.write(text), {
+      sent: (text, at) => this.#kept.sent(text, at),
+      idle: () => {
+        this.#kept.save();
+        spoken.speak();
+      },
+      at: () => this.#written,
+    });
     this.#input.replay(chosen.sent);
     this.#state = State.starting;
     field.open();
@@ -70,7 +79,14 @@ export class Run {
     this.#kept.end();
     this.#state = State.ended;
     field.close();
-    transcript.write(ENDED);
+    this.#show(ENDED);
+    spoken.speak();
+  }
+
+  // The page's own words in the transcript, said with the game's.
+  #show(text) {
+    this.#page.transcript.write(text);
+    this.#page.spoken.add(text);
   }
 
   // The one place a new run starts: Enter or a tap once a run has ended.
@@ -90,6 +106,7 @@ export class Run {
   // one writes no more.
   away() {
     this.#kept?.stop();
+    if (this.input) this.#page.spoken.drop();
     this.#state = State.elsewhere;
   }
 
@@ -106,7 +123,9 @@ export class Run {
       this.#state = State.playing;
       this.#page.firstWait();
     }
-    return this.#input.read(capacity);
+    const bytes = await this.#input.read(capacity);
+    this.#page.spoken.cut();
+    return bytes;
   }
 
   pending() {
@@ -119,7 +138,7 @@ export class Run {
 
   wrote(bytes) {
     this.#written += bytes.length;
-    this.#page.transcript.write(bytes);
+    this.#show(this.#decoder.decode(bytes, { stream: true }));
   }
 
   seed() {

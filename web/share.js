@@ -54,6 +54,6 @@ export function offerShare(notes, named, game, points, found) {
     const how = await share(text, url);
     if (how === 'copied') offer(` ${COPIED}`);
     if (how === 'failed') offer(` ${NOT_COPIED} ${url}`);
-  } }]);
+  } }], after ? after.trim() : text);
   offer();
 }

@@ -16,7 +16,6 @@ const SCROLLBACK_BLOCKS = 100;  // 25,000 lines: a whole game of 189 words fits
 export class Transcript {
   #log;
   #view;
-  #decoder = new TextDecoder();
   #batch = '';        // written in this task, added when it ends
   #tail;              // the text node of the last line, not yet ended
   #block = null;      // the text node of the newest block of complete lines
@@ -34,9 +33,8 @@ export class Transcript {
     log.insertBefore(this.#tail, log.lastChild);
   }
 
-  // Bytes the game wrote, or text (the echo of a line, a note of the page).
-  write(data) {
-    const text = typeof data === 'string' ? data : this.#decoder.decode(data, { stream: true });
+  // Text the game wrote, the echo of a line, a note of the page.
+  write(text) {
     if (!text) return;
     if (!this.#batch) queueMicrotask(() => this.#add());
     this.#batch += text;

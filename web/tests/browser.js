@@ -116,14 +116,14 @@ export async function open(use, { now, phone, keep, refuse, share, hash } = {}) 
   return page;
 }
 
-// What a player sees: the transcript's lines (the one role="log" element's
+// What a player sees: the transcript's lines (the #transcript element's
 // text) with the line being typed (the text field's value) after the
 // prompt, without trailing blanks or empty lines.
 export async function screen(page) {
   const text = await page.script(() => {
-    const log = document.querySelectorAll('[role="log"]');
-    if (log.length !== 1) return `${log.length} logs`;  // none while the page loads
-    return log[0].textContent + document.getElementById('line').value;
+    const log = document.getElementById('transcript');
+    if (!log) return 'no transcript';  // none while the page loads
+    return log.textContent + document.getElementById('line').value;
   });
   const lines = text.split('\n').map((l) => l.trimEnd());
   while (lines.length > 0 && lines[lines.length - 1] === '') lines.pop();

@@ -1,7 +1,7 @@
 // The game in a real browser, typed at as a player does, in every engine.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { ENDED, NOW, expectedScreen, lastLine, open, paste, screen, settle, waitForScreen, waitInPage } from './browser.js';
+import { ENDED, NOW, enter, expectedScreen, lastLine, open, paste, screen, settle, waitForScreen, waitInPage } from './browser.js';
 import { forEachEngine } from './engines.js';
 
 forEachEngine((use) => {
@@ -160,9 +160,23 @@ forEachEngine((use) => {
       // The lines its boxes stand on (WebKit adds an empty box at a line's edge).
       return new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top))).size;
     }, widest), 1);
-    // Screen readers follow the one log, which holds the game's text.
-    assert.equal(await page.script(() => document.querySelectorAll('[role="log"], [aria-live]').length), 1);
-    assert.equal(await page.script(() => document.getElementById('transcript').getAttribute('aria-label')), 'ZARO BC Hangman');
+    // A screen reader hears the game through one live region, out of sight,
+    // that gets each piece once (speech.test.js hears it with Orca); the
+    // transcript and the notes are not live, or they would be read again.
+    assert.deepEqual(await page.script(() => [...document.querySelectorAll('[role="log"], [role="status"], [aria-live]')]
+      .filter((e) => !e.closest('dialog')).map((e) => e.id)), ['spoken']);
+    await page.close();
+  });
+
+  test('a screen reader gets what a line brought, its mask spelled, ending with the prompt', async () => {
+    const page = await open(use, { now: NOW, hash: '#seed=1' });
+    const spoken = () => page.script(() => [...document.getElementById('spoken').children].map((e) => e.textContent));
+    const first = await spoken();
+    assert.equal(first.length, 1);
+    assert.match(first[0], /^The game of seed 1\.\n\|={23}\|\n[^]*\nPlayer 1  \(8 letters\)\n\n8 blanks\n\nYou have 5 incorrect guesses left\.\n\nEnter your guess: $/);
+    await enter(page, 'k');
+    assert.deepEqual((await spoken()).slice(1), ['\n==============================================\n'
+      + "That's right! K is in the word.\n\nK, blank, K, K, 4 blanks\nK\nYou have 5 incorrect guesses left.\n\nEnter your guess: "]);
     await page.close();
   });
 
@@ -206,12 +220,10 @@ forEachEngine((use) => {
     await page.close();
   });
 
-  test('the accessibility tree names the game and its field, and holds the prompt', { skip: use.engine.cannot.accessibilityTree }, async () => {
+  test('the accessibility tree holds the transcript in the main part, then the named field', { skip: use.engine.cannot.accessibilityTree }, async () => {
     const page = await open(use, { now: NOW });
     const tree = await page.accessibilityTree('body');
-    assert.match(tree, /log "ZARO BC Hangman"/);
-    assert.match(tree, /textbox "Your answer"/);
-    assert.match(tree, /Enter your guess:/);
+    assert.match(tree, /^- main:\n(.*\n)*  - text: "\|=+\| [^\n]*----------[^\n]*Enter your guess:"\n  - textbox "Your answer"\n/);
     await page.close();
   });
 });
