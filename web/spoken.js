@@ -12,6 +12,10 @@
 // Past this, a piece is a flood (a big paste): only its last lines are said.
 export const PIECE_MAX = 4096;
 const GONE_AFTER_MS = 5000;
+// Nothing is said until this long after the page has loaded: a screen reader
+// announces the page's loading in its own time, and an announcement of it
+// that came after the game's first piece would cut that short.
+const SETTLE_MS = 1000;
 
 // The line of a word's mask ("K-KK----"); speech drops the blanks.
 const MASK = /^[A-Z]*-[A-Z-]*$/;
@@ -48,9 +52,18 @@ export class Spoken {
   #piece = '';
   #notes = [];        // notes that came while a piece was being written: said before it
   #gathering = false; // a piece is being written: the game has not waited yet
+  #held = null;       // what was to be said before the page settled, or null once it has
 
   constructor(region) {
     this.#region = region;
+    this.#held = [];
+    const settle = () => setTimeout(() => {
+      const held = this.#held.join('\n');
+      this.#held = null;
+      this.#say(held);
+    }, SETTLE_MS);
+    if (document.readyState === 'complete') settle();
+    else addEventListener('load', settle, { once: true });
   }
 
   // Text the game wrote.
@@ -87,8 +100,13 @@ export class Spoken {
     else this.#say(text);
   }
 
+  // One announcement: one element added to the region.
   #say(text) {
     if (!text.trim()) return;
+    if (this.#held) {
+      this.#held.push(text);
+      return;
+    }
     const said = document.createElement('div');
     said.textContent = text;
     this.#region.append(said);

@@ -2,7 +2,8 @@
 // as plain text in the page's log, the way a terminal keeps its scrollback.
 // Complete lines go into blocks of a few hundred lines each, so that adding
 // to the end lays out only the last block, and the oldest blocks go once the
-// scrollback is full; the last line, the prompt, stays open for more.
+// scrollback is full; the last line, the prompt, stays open for more. It
+// is not a live region: a screen reader hears the game through spoken.js.
 //
 // The game writes a little at a time; the page takes it in one piece when the
 // current task ends. A game that writes on without waiting for the player (a

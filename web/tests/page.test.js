@@ -171,6 +171,8 @@ forEachEngine((use) => {
   test('a screen reader gets what a line brought, its mask spelled, ending with the prompt', async () => {
     const page = await open(use, { now: NOW, hash: '#seed=1' });
     const spoken = () => page.script(() => [...document.getElementById('spoken').children].map((e) => e.textContent));
+    // Said a moment after the page has loaded, when a screen reader has said so.
+    await waitInPage(page, () => document.getElementById('spoken').children.length > 0);
     const first = await spoken();
     assert.equal(first.length, 1);
     assert.match(first[0], /^The game of seed 1\.\n\|={23}\|\n[^]*\nPlayer 1  \(8 letters\)\n\n8 blanks\n\nYou have 5 incorrect guesses left\.\n\nEnter your guess: $/);

@@ -195,11 +195,15 @@ export async function startSession(dir) {
               { env });
 
     const logFile = path.join(dir, 'orca.log');
-    children.push(start('/usr/bin/orca', ['--debug-file', logFile, '-u', path.join(dir, 'orca')], env));
+    const orca = start('/usr/bin/orca', ['--debug-file', logFile, '-u', path.join(dir, 'orca')], env);
+    children.push(orca);
+    // Orca will not start while another of this user's runs.
+    orca.on('exit', (code) => (session.orcaGone = `Orca ended (status ${code}); is another Orca running?`));
     session.log = () => readFile(logFile, 'utf8').catch(() => '');
     session.utterances = async (from = 0) => utterances(await session.log(), from);
     session.waitFor = async (check, what, ms = 20000) => {
       for (const end = Date.now() + ms; Date.now() < end; await sleep(100)) {
+        if (session.orcaGone) throw new Error(session.orcaGone);
         const log = await session.log();
         if (check(log)) return log;
       }
