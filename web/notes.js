@@ -12,8 +12,8 @@ export class Notes {
   #afterButton;
   #say;
 
-  // `afterButton` is called once a button has done its work: the keyboard
-  // goes back to where the player types; `say(text)` has a note said.
+  // `afterButton` is called when a button is pressed: the keyboard goes
+  // back to where the player types; `say(text)` has a note said.
   constructor(area, { afterButton = () => {}, say = () => {} } = {}) {
     this.#area = area;
     this.#afterButton = afterButton;
@@ -32,10 +32,12 @@ export class Notes {
       const button = document.createElement('button');
       button.type = 'button';
       button.textContent = label;
+      // The keyboard goes back first, so that what the button did is said
+      // after a screen reader has said where the focus went, not cut short by it.
       button.addEventListener('click', async () => {
         if (!keep) this.clear(kind);
-        await act();
         this.#afterButton();
+        await act();
       });
       note.append(' ', button);
     }

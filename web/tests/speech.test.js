@@ -132,7 +132,7 @@ async function withPage(name, hash, t, body) {
   }
 }
 
-// A note that a button brought: said once, alone (`note` matches it), and
+// A note that a button brought: said once, last (`note` matches it), and
 // nothing else of the page said again (`known`: lines of the transcript and
 // notes shown before).
 async function playNote(session, step, known, record) {
@@ -146,6 +146,8 @@ async function playNote(session, step, known, record) {
   const problems = [];
   const notes = said.filter((u) => step.note.test(u.text));
   if (notes.length !== 1) problems.push(`the note was said ${notes.length} times, not once`);
+  const after = said.filter((u) => notes.length && u.at > notes[0].at);
+  if (after.length) problems.push(`said after the note, cutting it short: ${after.map((u) => JSON.stringify(u.text)).join(', ')}`);
   for (const u of said) {
     const heard = known.find((l) => l.length >= 3 && u.text.includes(l));
     if (heard) problems.push(`also said: ${JSON.stringify(u.text)} (holds ${JSON.stringify(heard)})`);
