@@ -225,7 +225,7 @@ forEachEngine((use) => {
   test('the accessibility tree holds the transcript in the main part, then the named field', { skip: use.engine.cannot.accessibilityTree }, async () => {
     const page = await open(use, { now: NOW });
     const tree = await page.accessibilityTree('body');
-    assert.match(tree, /^- main:\n(.*\n)*  - text: "\|=+\| [^\n]*----------[^\n]*Enter your guess:"\n  - textbox "Your answer"\n/);
+    assert.match(tree, /^- main:\n(.*\n)*  - text: "\|=+\| [^\n]*----------[^\n]*Enter your guess:"\n  - textbox "Your answer"(\n|$)/);
     await page.close();
   });
 });
