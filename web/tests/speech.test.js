@@ -45,7 +45,8 @@ const flat = (text) => lines(text).join('\n');
 
 // What was wrong with what was said for one step: `said` the utterances
 // since it began, `piece` the text it brought, `before` the text of every
-// step before it, `log` and `from` Orca's log and where the step began.
+// step before it, `log` and `from` Orca's log and where the step began,
+// `typed` whether the player typed letters in it.
 function judge(said, piece, before, log, from, typed) {
   const want = flat(spokenForm(piece));
   const known = new Set([...lines(spokenForm(before)), ...lines(want)].filter((l) => l.length >= 3));
