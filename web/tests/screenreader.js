@@ -40,7 +40,6 @@ export const BROWSERS = {
                              '--no-default-browser-check', '--password-store=basic', '--disable-gpu',
                              '--disable-background-networking', '--disable-component-update', '--disable-sync',
                              `--user-data-dir=${profile}`, '--window-position=0,0', '--window-size=1200,900', url],
-    reload: 'F5',
   },
   firefox: {
     program: '/usr/bin/firefox-esr',
@@ -58,7 +57,6 @@ export const BROWSERS = {
       'dom.storageManager.prompt.testing.allow': true,
     },
     args: (profile, url) => ['--no-remote', '--profile', profile, '--width', '1200', '--height', '900', url],
-    reload: 'F5',
   },
 };
 

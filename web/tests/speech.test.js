@@ -90,21 +90,28 @@ async function openPage(name, url, dir) {
   }
 }
 
-// Plays `step` ({ name, send(), piece, typed: false if no letters are typed }) and says what was wrong. The step
-// begins in Orca's log at `from` (where the log ends, unless given); it waits
-// until the piece's last line is said, and a moment more for anything said
-// after it.
-async function play(session, step, before, record, from = null) {
+// Plays `step` ({ name, send() }) and listens: from where Orca's log ends
+// (or `from`), until `heard(utterance)` is said, and a moment more for
+// anything said after it. Returns { said, log, from }; what was said goes
+// into `record`.
+async function listen(session, step, heard, record, from = null) {
   from ??= (await session.log()).length;
   await step.send();
-  const want = flat(spokenForm(step.piece));
-  await session.waitFor((log) => utterances(log, from).some((u) => flat(u.text).endsWith(want)), 'the piece said', 15000)
+  await session.waitFor((log) => utterances(log, from).some(heard), `${step.name}: the awaited words said`, 15000)
     .catch(() => {});
   await sleep(1200);
   const log = await session.log();
   const said = await session.utterances(from);
   record.push(`> ${step.name}`, ...said.map((u) => `  ${JSON.stringify(u.text)}`));
-  return judge(said, step.piece, before, log, from, step.typed ?? true).map((p) => `${step.name}: ${p}`);
+  return { said, log, from };
+}
+
+// Plays `step` ({ name, send(), piece, typed: false if no letters are typed })
+// and says what was wrong.
+async function play(session, step, before, record, from = null) {
+  const want = flat(spokenForm(step.piece));
+  const heard = await listen(session, step, (u) => flat(u.text).endsWith(want), record, from);
+  return judge(heard.said, step.piece, before, heard.log, heard.from, step.typed ?? true).map((p) => `${step.name}: ${p}`);
 }
 
 const enter = (session, line) => async () => {
@@ -137,13 +144,7 @@ async function withPage(name, hash, t, body) {
 // nothing else of the page said again (`known`: lines of the transcript and
 // notes shown before).
 async function playNote(session, step, known, record) {
-  const from = (await session.log()).length;
-  await step.send();
-  await session.waitFor((log) => utterances(log, from).some((u) => step.note.test(u.text)), 'the note said', 10000)
-    .catch(() => {});
-  await sleep(1200);
-  const said = await session.utterances(from);
-  record.push(`> ${step.name}`, ...said.map((u) => `  ${JSON.stringify(u.text)}`));
+  const { said } = await listen(session, step, (u) => step.note.test(u.text), record);
   const problems = [];
   const notes = said.filter((u) => step.note.test(u.text));
   if (notes.length !== 1) problems.push(`the note was said ${notes.length} times, not once`);
@@ -197,7 +198,7 @@ for (const name of selected) {
         const problems = await play(session, { name: 'load', send: async () => {}, piece: all[0], typed: false }, '', record, 0);
         problems.push(...await play(session, { name: 'e', send: enter(session, 'e'), piece: all[1] }, all[0], record));
         problems.push(...await play(session, { name: 'k', send: enter(session, 'k'), piece: all[2] }, all[0] + all[1], record));
-        problems.push(...await play(session, { name: 'reload', send: () => session.key(BROWSERS[name].reload), piece: all[2], typed: false },
+        problems.push(...await play(session, { name: 'reload', send: () => session.key('F5'), piece: all[2], typed: false },
                                     all[0] + all[1], record));
         problems.push(...await play(session, { name: 'o', send: enter(session, 'o'), piece: all[3] }, all[0] + all[1] + all[2], record));
         assert.deepEqual(problems, []);
