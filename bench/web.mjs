@@ -13,8 +13,8 @@ import { copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFile
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { serve, site } from '../web/tests/browser.js';
-import { launch } from '../web/tests/engines/chromium.js';
+import { serve, site } from '../web/tests/browser/browser.js';
+import { launch } from '../web/tests/browser/engines/chromium.js';
 
 const loads = Math.max(7, Number(process.argv[2] ?? 7));
 const PROMPT = 'Enter your guess: ';

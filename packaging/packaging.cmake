@@ -43,7 +43,7 @@ changelog(debian ${changelog})
 changelog(appstream ${metainfo})
 changelog(rpm ${rpm_changelog})
 
-# The icons are drawn by the page's own icon drawing (web/icon.mjs), at the
+# The icons are drawn by the page's own icon drawing (web/tools/icon.mjs), at the
 # sizes of the hicolor theme; that takes Node.js, which a player building the
 # game alone may not have: then the game is installed without them.
 set(icons "")
@@ -54,8 +54,8 @@ if(HANGMAN_NODE)
     add_custom_command(
       OUTPUT ${icon}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/icons/${size}
-      COMMAND ${HANGMAN_NODE} ${PROJECT_SOURCE_DIR}/web/icon.mjs ${size} ${icon}
-      DEPENDS web/icon.mjs
+      COMMAND ${HANGMAN_NODE} ${PROJECT_SOURCE_DIR}/web/tools/icon.mjs ${size} ${icon}
+      DEPENDS web/tools/icon.mjs
       VERBATIM)
     list(APPEND icons ${icon})
     install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps)

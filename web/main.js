@@ -4,20 +4,21 @@
 // player's record of games, and updates. Each part has a module of its own;
 // here they meet.
 import { claim, compiled } from './start.js';
-import { VERSION } from './version.js';
-import { Transcript } from './transcript.js';
-import { Notes } from './notes.js';
-import { Spoken } from './spoken.js';
-import { Field } from './field.js';
-import { Run } from './run.js';
-import { loadGame } from './game.js';
-import { pageStorage } from './keep.js';
-import { choose, followAddress } from './choice.js';
-import { offerShare } from './share.js';
-import { Updates } from './update.js';
-import { PlayedStore } from './played-store.js';
-import { PlayedView } from './played-view.js';
-import { reloadToTakeBack } from './tabs.js';
+import { VERSION } from './offline/version.js';
+import { Transcript } from './screen/transcript.js';
+import { Notes } from './screen/notes.js';
+import { Spoken } from './screen/spoken.js';
+import { Field } from './screen/field.js';
+import { Run } from './run/run.js';
+import { loadGame } from './game/game.js';
+import { pageStorage } from './storage.js';
+import { choose, followAddress } from './named/choice.js';
+import { offerShare } from './named/share.js';
+import { Updates } from './offline/update.js';
+import { PlayedStore } from './played/played-store.js';
+import { PlayedView } from './played/played-view.js';
+import { tellPlayed } from './played/played-notes.js';
+import { reloadToTakeBack } from './run/tabs.js';
 
 const byId = (id) => document.getElementById(id);
 const view = byId('terminal');
@@ -28,7 +29,7 @@ const transcript = new Transcript(byId('transcript'), view);
 const spoken = new Spoken(byId('spoken'));
 const notes = new Notes(byId('status'), { afterButton: () => field.focus(), say: (text) => spoken.note(text) });
 const updates = new Updates(VERSION, notes);
-const played = new PlayedStore(storage, notes);
+const played = new PlayedStore(storage, tellPlayed(notes, () => played));
 new PlayedView(byId('played'), byId('your-games'), played);
 const field = new Field({ field: byId('line'), keypad: byId('keypad'), view, notes, touch },
                         { input: () => run.input, next: () => run.next() });

@@ -4,7 +4,7 @@
 // small script first, and main.js takes the module and the claim from here
 // (one module, evaluated once). A host that serves the module under another
 // type gets it compiled from its bytes.
-import { claimRun } from './tabs.js';
+import { claimRun } from './run/tabs.js';
 
 const url = new URL('zaro-hangman.wasm', import.meta.url);
 

@@ -8,9 +8,9 @@
 // the page and its files come from the version that made it, whose cache
 // stays. The first start with no run kept is the newest version's, and the
 // older versions' files go then. The page records which version its kept
-// run needs (record.js). The build fills in FILES, and VERSION (version.js).
-import { cacheOf, isFilesCache, keptVersion, recordNewest } from './record.js';
-import { VERSION } from './version.js';
+// run needs (offline/channel.js). The build fills in FILES, and VERSION (offline/version.js).
+import { cacheOf, isFilesCache, keptVersion, tellNewest } from './offline/channel.js';
+import { VERSION } from './offline/version.js';
 
 const FILES = 'files:'.slice(6).split('|');
 const CACHE = cacheOf(VERSION);
@@ -22,7 +22,7 @@ self.addEventListener('install', (event) => {
 });
 
 self.addEventListener('activate', (event) => {
-  event.waitUntil(recordNewest(VERSION).then(keptVersion).then(tidy).then(() => self.clients.claim()).then(tellPages));
+  event.waitUntil(tellNewest(VERSION).then(keptVersion).then(tidy).then(() => self.clients.claim()).then(tellPages));
 });
 
 self.addEventListener('fetch', (event) => {

@@ -3,8 +3,17 @@
 // follows from them: totals, the day's game's days and streaks, the last
 // games' points. Nothing is folded away, so that merging and streaks always
 // have every game and its date. Plain data, no storage (see played-store.js).
+import { isRunId } from '../run/run-id.js';
+
 export const FORMAT = 1;  // of the record and of its code; a newer page reads every older one
-const CODE = 'ZBH';       // a code begins ZBH<format>:
+export const CODE = 'ZBH';  // a code begins ZBH<format>:
+
+// What bounds a game's figures: the players of a game's list, and the points
+// of a player found without a miss (the core's).
+const PLAYERS = 189;
+export const CLEAN_POINTS = 30;
+const MOST_POINTS = PLAYERS * CLEAN_POINTS;
+export const LAST_SHOWN = 30;  // games in the chart of the last games
 
 // How a game ended, as the core tells it.
 export const ENDINGS = ['hanged', 'quit', 'every player found'];
@@ -18,17 +27,26 @@ export function entryOf({ at, day, named, game, points, found, ending, run }) {
   return [Math.floor(at / 1000), day, which, game, points, found, ending, run];
 }
 
+// An entry's fields by name; the record keeps them as the array above.
+const fieldsOf = ([end, day, which, number, points, found, ending, run]) =>
+  ({ end, day, which, number, points, found, ending, run });
+
 const isCount = (n, max) => Number.isSafeInteger(n) && n >= 0 && n <= max;
 const isDay = (n) => isCount(n, 99991231) && dayNumber(n) !== null;
 
 export function isEntry(e) {
-  return Array.isArray(e) && e.length === 8 && isCount(e[0], 2 ** 40) && isDay(e[1]) &&
-    typeof e[2] === 'string' && /^(o|s\d{1,10}|d\d{8})$/.test(e[2]) && isCount(e[3], 2 ** 31) &&
-    isCount(e[4], 5670) && isCount(e[5], 189) && isCount(e[6], ENDINGS.length - 1) &&
-    typeof e[7] === 'string' && /^[0-9a-f]{16}$/.test(e[7]);
+  if (!Array.isArray(e) || e.length !== 8) return false;
+  const { end, day, which, number, points, found, ending, run } = fieldsOf(e);
+  return isCount(end, 2 ** 40) && isDay(day) && typeof which === 'string' && /^(o|s\d{1,10}|d\d{8})$/.test(which) &&
+    isCount(number, 2 ** 31) && isCount(points, MOST_POINTS) && isCount(found, PLAYERS) &&
+    isCount(ending, ENDINGS.length - 1) && isRunId(run);
 }
 
-const keyOf = (e) => `${e[7]}:${e[3]}`;  // a game is (run, number): recorded once
+// A game is (run, number): recorded once.
+const keyOf = (e) => {
+  const { run, number } = fieldsOf(e);
+  return `${run}:${number}`;
+};
 
 // The games of `games` with those of `more` that it does not hold yet, in
 // the order they ended. Returns the games added too.
@@ -40,7 +58,7 @@ export function merge(games, more) {
     held.add(keyOf(e));
     added.push(e);
   }
-  return { games: [...games, ...added].sort((a, b) => a[0] - b[0]), added };
+  return { games: [...games, ...added].sort((a, b) => fieldsOf(a).end - fieldsOf(b).end), added };
 }
 
 // A record as storage holds it: { v, games }.
@@ -77,7 +95,7 @@ export function toCode(games) {
 // The games of a code, or why it is refused: { games } or { refused }.
 export function fromCode(text) {
   const code = text.replace(/\s+/g, '');
-  const match = /^ZBH(\d+):([A-Za-z0-9+/=]*):([0-9a-f]{8})$/.exec(code);
+  const match = new RegExp(`^${CODE}(\\d+):([A-Za-z0-9+/=]*):([0-9a-f]{8})$`).exec(code);
   if (!match) return { refused: code.startsWith(CODE) ? 'damaged' : 'not a record' };
   const [, format, body, sum] = match;
   if (Number(format) > FORMAT) return { refused: 'newer' };
@@ -105,7 +123,7 @@ function dayNumber(seed) {
 // of that date's day's game ended, by any end.
 export function countedDays(games) {
   const days = new Set();
-  for (const e of games) if (e[3] === 1 && e[2] === `d${e[1]}`) days.add(e[1]);
+  for (const { number, which, day } of games.map(fieldsOf)) if (number === 1 && which === `d${day}`) days.add(day);
   return [...days].sort((a, b) => a - b);
 }
 
@@ -127,18 +145,19 @@ export function streaks(days, today) {
 
 // Everything "Your games" shows, for the player's date `today` (YYYYMMDD).
 export function summary(games, today) {
-  const points = games.reduce((sum, e) => sum + e[4], 0);
-  const best = games.reduce((top, e) => (top === null || e[4] > top[4] ? e : top), null);
+  const all = games.map(fieldsOf);
+  const points = all.reduce((sum, g) => sum + g.points, 0);
+  const best = all.reduce((top, g) => (top === null || g.points > top.points ? g : top), null);
   const days = countedDays(games);
-  const todays = games.find((e) => e[2] === `d${today}` && e[3] === 1 && e[1] === today) ?? null;
+  const todays = all.find((g) => g.which === `d${today}` && g.number === 1 && g.day === today) ?? null;
   return {
-    played: games.length,
-    found: games.reduce((sum, e) => sum + e[5], 0),
-    best: best && { points: best[4], day: best[1] },
-    average: games.length ? Math.round((points / games.length) * 10) / 10 : 0,
+    played: all.length,
+    found: all.reduce((sum, g) => sum + g.found, 0),
+    best: best && { points: best.points, day: best.day },
+    average: all.length ? Math.round((points / all.length) * 10) / 10 : 0,
     days: days.length,
     ...streaks(days, today),
-    today: todays && { points: todays[4], found: todays[5] },
-    last: games.slice(-30).map((e) => ({ points: e[4], day: e[1], ending: ENDINGS[e[6]] })),
+    today: todays && { points: todays.points, found: todays.found },
+    last: all.slice(-LAST_SHOWN).map((g) => ({ points: g.points, day: g.day, ending: ENDINGS[g.ending] })),
   };
 }

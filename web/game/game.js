@@ -1,8 +1,10 @@
 // The game's module: the core compiled to WebAssembly, and the page's side
 // of it (driver.cpp): the lines the game reads, the bytes it writes, an
 // ordinary run's seeds, and each game's start and end.
-import createHangman from './zaro-hangman.js';
-import { KINDS } from './named.js';
+// The core's glue, which emscripten writes at build time: esbuild finds it
+// by this bare name (web/CMakeLists.txt).
+import createHangman from 'zaro-hangman';
+import { KINDS } from '../named/named.js';
 
 // Starts the module that start.js began to compile (`compiled`). `run`
 // answers the game: read(capacity), pending(), takeOneKey(), wrote(bytes),

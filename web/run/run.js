@@ -2,7 +2,7 @@
 // the kept run again or the game chosen, keeps it as it goes, ends, and on
 // Enter (or a tap) gives way to the next, in this page or, when a newer
 // version waits, in the page loaded anew.
-import { BUILD, VERSION } from './version.js';
+import { BUILD, VERSION } from '../offline/version.js';
 import { LineInput } from './line.js';
 import { KeptRun, loadRun } from './keep.js';
 

@@ -11,10 +11,10 @@ import { fileURLToPath } from 'node:url';
 import { test } from 'node:test';
 import { ENDED, NOW, enter, firstPrompt, lastLine, open, screen, serve, settle, site, waitForScreen, waitInPage } from './browser.js';
 import { forEachEngine } from './engines.js';
-import { RUN as KEY } from '../tabs.js';
-import { KEY as PLAYED } from '../played-store.js';
+import { RUN as KEY } from '../../run/tabs.js';
+import { KEY as PLAYED } from '../../played/played-store.js';
 
-const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 
 // The page opened from `server`, in a profile of its own, its service worker
 // in control; `now` gives it the tests' hooks (see browser.js), which come
@@ -34,7 +34,7 @@ async function changedSite(change) {
   const updated = await mkdtemp(path.join(tmpdir(), 'zaro-hangman-site-'));
   await cp(site, updated, { recursive: true });
   await change(updated);
-  execFileSync('node', [path.join(web, 'make-sw.mjs'), updated]);
+  execFileSync('node', [path.join(web, 'tools', 'make-sw.mjs'), updated]);
   return updated;
 }
 

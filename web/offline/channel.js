@@ -3,7 +3,7 @@
 // site a kept run needs, and which version the worker has newest. A cache
 // of its own holds the two, beside one cache of files per version.
 
-const RECORD = 'zaro-hangman-record';
+const CHANNEL = 'zaro-hangman-record';  // its name from before it was called the channel: never changes
 const KEPT = 'kept-version';
 const NEWEST = 'newest-version';
 const FILES = 'zaro-hangman-version-';
@@ -15,7 +15,7 @@ export const isFilesCache = (name) => name.startsWith(FILES);
 // browsers) there is nothing to tell: every read is null.
 async function read(key) {
   try {
-    const answer = await caches.match(key, { cacheName: RECORD });
+    const answer = await caches.match(key, { cacheName: CHANNEL });
     return answer ? await answer.text() : null;
   } catch {
     return null;
@@ -24,8 +24,8 @@ async function read(key) {
 
 async function write(key, value) {
   try {
-    const record = await caches.open(RECORD);
-    await (value === null ? record.delete(key) : record.put(key, new Response(value)));
+    const channel = await caches.open(CHANNEL);
+    await (value === null ? channel.delete(key) : channel.put(key, new Response(value)));
   } catch {}
 }
 
@@ -33,7 +33,7 @@ export const keptVersion = () => read(KEPT);
 export const keepVersion = (version) => write(KEPT, version);
 export const forgetKeptVersion = () => write(KEPT, null);
 export const newestVersion = () => read(NEWEST);
-export const recordNewest = (version) => write(NEWEST, version);
+export const tellNewest = (version) => write(NEWEST, version);
 
 // Whether every file of `version` is kept.
 export async function hasVersion(version) {

@@ -3,8 +3,8 @@
 // takes nothing.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { KEY, PlayedStore } from '../played-store.js';
-import { entryOf, write } from '../played.js';
+import { KEY, PlayedStore } from '../../played/played-store.js';
+import { entryOf, write } from '../../played/played.js';
 
 const game = (run, number = 1) => entryOf({ at: 1797249600000, day: 20261214, named: null, game: number, points: 10, found: 1, ending: 0, run });
 const A = game('aaaaaaaaaaaaaaaa');
@@ -20,9 +20,8 @@ function setUp(items = {}, { refuse = false } = {}) {
     },
     removeItem: (key) => held.delete(key),
   };
-  const shown = new Map();
-  const notes = { show: (kind, text, buttons = []) => shown.set(kind, { text, buttons }), clear: (kind) => shown.delete(kind) };
-  return { held, store: new PlayedStore(storage, notes), shown };
+  const told = [];
+  return { held, store: new PlayedStore(storage, (why, text) => told.push([why, text])), told };
 }
 
 test('a game is added once, to what storage holds just then', async () => {
@@ -35,29 +34,28 @@ test('a game is added once, to what storage holds just then', async () => {
 
 test("a newer page's record is never written over", async () => {
   const newer = '{"v":2,"games":"whatever it holds"}';
-  const { held, store, shown } = setUp({ [KEY]: newer });
+  const { held, store, told } = setUp({ [KEY]: newer });
   assert.equal(await store.add([A]), 'aside');
   assert.equal(held.get(KEY), newer);
-  assert.match(shown.get('games').text, /newer version/);
+  assert.deepEqual(told, [['newer', null]]);
 });
 
 test('garbage stays in place; the games meanwhile wait aside for a new record', async () => {
-  const { held, store, shown } = setUp({ [KEY]: 'garbage' });
+  const { held, store, told } = setUp({ [KEY]: 'garbage' });
   assert.equal(await store.add([A]), 'aside');
   assert.equal(await store.add([B]), 'aside');
   assert.equal(held.get(KEY), 'garbage');
-  assert.deepEqual(shown.get('games').buttons.map((b) => b.label), ['Copy what was there', 'Start a new record']);
   assert.equal(await store.startAnew(), 'started');
   assert.deepEqual(store.load().games, [A, B]);
-  assert.equal(shown.has('games'), false);
+  assert.deepEqual(told, [['damaged', 'garbage'], ['damaged', 'garbage'], ['started', undefined]]);
 });
 
 test('storage that takes nothing: a note, and what was kept is untouched', async () => {
   const kept = write([A]);
-  const { held, store, shown } = setUp({ [KEY]: kept }, { refuse: true });
+  const { held, store, told } = setUp({ [KEY]: kept }, { refuse: true });
   assert.equal(await store.add([B]), 'aside');
   assert.equal(held.get(KEY), kept);
-  assert.match(shown.get('games').text, /cannot be kept/);
+  assert.deepEqual(told, [['refused', null]]);
   assert.deepEqual(store.load().aside, [B], 'this page keeps it meanwhile');
 });
 

@@ -3,9 +3,9 @@
 // the same figures as a table, and the ways to carry the record to another
 // device, to add one carried here, and to start over. It closes with Escape
 // or its button, and the keyboard goes back where it was.
-import { FORMAT, fromCode, summary, toCode } from './played.js';
-import { dateOf, today } from './named.js';
-import { share } from './share.js';
+import { CLEAN_POINTS, FORMAT, LAST_SHOWN, fromCode, summary, toCode } from './played.js';
+import { dateOf, today } from '../named/named.js';
+import { share } from '../named/share.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
 const CHART = { width: 300, height: 100 };
@@ -99,8 +99,8 @@ export class PlayedView {
     svg.replaceChildren();
     svg.setAttribute('viewBox', `0 0 ${CHART.width} ${CHART.height}`);
     svg.setAttribute('preserveAspectRatio', 'none');  // the dialog's width, whatever it is
-    const width = CHART.width / 30;
-    const most = Math.max(30, ...last.map((game) => game.points));
+    const width = CHART.width / LAST_SHOWN;
+    const most = Math.max(CLEAN_POINTS, ...last.map((game) => game.points));
     last.forEach(({ points }, i) => {
       const height = Math.max(1, (points / most) * CHART.height);
       const bar = document.createElementNS(SVG, 'rect');

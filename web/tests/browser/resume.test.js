@@ -10,7 +10,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { ENDED, NOW, address, enter, expectedScreen, firstPrompt, lastLine, open, paste, perfectInput, screen, settle, waitForScreen, waitInPage } from './browser.js';
 import { forEachEngine } from './engines.js';
-import { RUN as KEY } from '../tabs.js';
+import { RUN as KEY } from '../../run/tabs.js';
 
 const status = (page) => page.script(() => document.getElementById('status').textContent);
 const problems = (page) => page.script(() => ({ violations: window.violations, errors: window.errors }));

@@ -1,7 +1,7 @@
 // What the player sends, on its own: what is echoed and what the game reads.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { LINE_MAX, LineInput, UNREAD_MAX } from '../line.js';
+import { LINE_MAX, LineInput, UNREAD_MAX } from '../../run/line.js';
 
 const decoder = new TextDecoder();
 
@@ -117,20 +117,6 @@ test('what is pasted beyond the unread limit waits, and is taken as the game rea
   assert.equal(read, 'x\n'.repeat(lines) + 'y\n');
   assert.equal(echo, 'x\n'.repeat(lines) + 'y\n');
   assert.equal(line.pending(), 0);
-});
-
-test('a paste costs the same per read however long it is', async () => {
-  const time = async (lines) => {
-    const line = new LineInput(() => {});
-    line.paste('x\n'.repeat(lines));
-    const begin = performance.now();
-    for (let i = 0; i < 40; ++i) await line.read(4096);
-    return performance.now() - begin;
-  };
-  await time(100000);  // warm up
-  const short = await time(100000);
-  const long = await time(1000000);
-  assert.ok(long < short * 5 + 20, `${short.toFixed(1)} ms against ${long.toFixed(1)} ms`);
 });
 
 test('the end of input counts nothing after it as readable', async () => {

@@ -2,7 +2,7 @@
 // been kept in, and the seeds of a run played again.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { KeptRun, loadRun } from '../keep.js';
+import { KeptRun, loadRun } from '../../run/keep.js';
 
 const BUILD = 'build-0123456789abcdef';
 const stored = (value) => ({ getItem: () => (value === null ? null : typeof value === 'string' ? value : JSON.stringify(value)) });
@@ -19,6 +19,9 @@ test('what storage gives back', () => {
       { id: ID, named: null, seeds: [1765785600], sent: [] }],
     ['lines kept as one text: a batch a line, each at a wait', { build: BUILD, id: ID, seeds: [5], sent: 'h\nu\nx' },
       { id: ID, named: null, seeds: [5], sent: [[ANY_WAIT, 'h\n'], [ANY_WAIT, 'u\n'], [ANY_WAIT, 'x']] }],
+    ['a run of this form', { v: 1, build: BUILD, id: ID, named: null, seeds: [3], sent: [[7, 'q\n']] },
+      { id: ID, named: null, seeds: [3], sent: [[7, 'q\n']] }],
+    ['a later form', { v: 2, build: BUILD, id: ID, named: null, seeds: [3], sent: [] }, { unreadable: true }],
     ['an identity of the wrong shape', { build: BUILD, id: 'x', seeds: [], sent: [] }, { unreadable: true }],
     ["another build's run with lines typed", { build: 'build-x', seeds: [5], sent: [[1, 'h\n']] }, { otherBuild: true }],
     ["another build's run with nothing typed is no run", { build: 'build-x', seeds: [5], sent: [] }, { none: true }],
@@ -50,4 +53,5 @@ test('a run played again is given its seeds again, then the clock; all are kept'
   assert.deepEqual([kept.nextSeed(5000), kept.nextSeed(5000), kept.nextSeed(7999)], [11, 12, 7]);
   kept.save();
   assert.deepEqual(loadRun(storage, BUILD), { id: kept.id, named: null, seeds: [11, 12, 7], sent: [] });
+  assert.equal(JSON.parse(text).v, 1, 'kept with its form');
 });

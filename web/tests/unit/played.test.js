@@ -2,8 +2,8 @@
 // streaks, the totals, merging two records, and the code that carries one.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { countedDays, entryOf, fromCode, merge, read, streaks, summary, toCode, write } from '../played.js';
-import { today } from '../named.js';
+import { countedDays, entryOf, fromCode, merge, read, streaks, summary, toCode, write } from '../../played/played.js';
+import { today } from '../../named/named.js';
 
 const RUN = 'a1b2c3d4e5f60718';
 const OTHER = '0f1e2d3c4b5a6978';
@@ -64,11 +64,12 @@ test('totals over more than a thousand games, every game kept', () => {
   games[700][4] = 5670;
   games[700][1] = 20261201;
   const seen = summary(games, 20261215);
-  const points = games.reduce((sum, e) => sum + e[4], 0);
+  // 214 weeks of 0..6 players (210 points, 21 found), then 0 and 1, and game
+  // 700's 0 points made 5670: 44950 + 5670 points over 1500 games.
   assert.equal(seen.played, 1500);
-  assert.equal(seen.found, games.reduce((sum, e) => sum + e[5], 0));
+  assert.equal(seen.found, 4495);
   assert.deepEqual(seen.best, { points: 5670, day: 20261201 });
-  assert.equal(seen.average, Math.round((points / 1500) * 10) / 10);
+  assert.equal(seen.average, 33.7);
   assert.equal(seen.last.length, 30);
   assert.deepEqual(seen.last.at(-1), { points: games[1499][4], day: 20261215, ending: 'every player found' });  // 1499 % 3
   assert.deepEqual(read(write(games)).games, games, 'nothing folded away');

@@ -37,11 +37,16 @@ export async function share(text, url = null, nav = navigator) {
       // A sheet that cannot take it: the clipboard still can.
     }
   }
+  return (await copy(url === null ? text : `${text}\n${url}`, nav)) ? 'copied' : 'failed';
+}
+
+// Copies `text` where the browser lets the page; whether it could.
+export async function copy(text, nav = navigator) {
   try {
-    await nav.clipboard.writeText(url === null ? text : `${text}\n${url}`);
-    return 'copied';
+    await nav.clipboard.writeText(text);
+    return true;
   } catch {
-    return 'failed';
+    return false;
   }
 }
 

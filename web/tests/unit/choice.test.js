@@ -2,7 +2,7 @@
 // the note of which game it is.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { chooseGame, whichGame } from '../choice.js';
+import { chooseGame, whichGame } from '../../named/choice.js';
 
 const NOON = Date.UTC(2026, 11, 15, 12);  // 15 December 2026 in every zone from -11 to +11
 const seed42 = { kind: 'seed', seed: 42 };

@@ -15,7 +15,7 @@ import path from 'node:path';
 import { describe, it } from 'node:test';
 import { ENDED, NOW, address, serve, site } from './browser.js';
 import { BROWSERS, browseModeAt, missing, startSession, utterances } from './screenreader.js';
-import { spokenForm } from '../spoken.js';
+import { spokenForm } from '../../screen/spoken.js';
 
 const SEED = 1;
 const SET_UP_TRIES = 3;

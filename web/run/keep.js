@@ -7,32 +7,20 @@
 // made it, and its service worker is told which version of the site that
 // is; an ended run is not kept.
 
-import { isNamed } from './named.js';
-import { forgetKeptVersion, keepVersion } from './record.js';
+import { isNamed } from '../named/named.js';
+import { forgetKeptVersion, keepVersion } from '../offline/channel.js';
 import { RUN } from './tabs.js';
+import { isRunId, newRunId } from './run-id.js';
 
-// Storage can be missing altogether (some private windows); then every
-// write is refused, and the game plays on unkept.
-export function pageStorage() {
-  try {
-    return localStorage;
-  } catch {
-    return { getItem: () => null, setItem: () => { throw new Error('no storage'); }, removeItem: () => {} };
-  }
-}
+// The form of a kept run this page writes. Runs kept before it had a number
+// (none: form 1, with or without an identity, lines as text or as batches)
+// are read as they are; a later form is not this page's to play.
+const FORM = 1;
 
 // Lines sent as one text, as this page kept them before it kept batches:
 // a batch a line, each going when the game would wait.
 const AT_ANY_WAIT = Number.MAX_SAFE_INTEGER;
 const asBatches = (text) => (text.match(/[^\n]*\n|[^\n]+$/g) ?? []).map((line) => [AT_ANY_WAIT, line]);
-
-// A run's identity, so that its games are told apart from every other run's
-// (crypto.getRandomValues: randomUUID needs a secure context).
-export function newRunId() {
-  const bytes = crypto.getRandomValues(new Uint8Array(8));
-  return [...bytes].map((b) => b.toString(16).padStart(2, '0')).join('');
-}
-const isRunId = (id) => typeof id === 'string' && /^[0-9a-f]{16}$/.test(id);
 
 const isBatch = (batch) => Array.isArray(batch) && batch.length === 2 && Number.isSafeInteger(batch[0]) &&
   batch[0] >= 0 && typeof batch[1] === 'string';
@@ -50,7 +38,7 @@ export function loadRun(storage, build) {
   if (text === null) return { none: true };
   try {
     const run = JSON.parse(text);
-    if (typeof run?.build !== 'string' || !Array.isArray(run.seeds) ||
+    if (typeof run?.build !== 'string' || !Array.isArray(run.seeds) || (run.v !== undefined && run.v !== FORM) ||
         !(typeof run.sent === 'string' || (Array.isArray(run.sent) && run.sent.every(isBatch))) ||
         !run.seeds.every((s) => Number.isInteger(s) && s >= 0 && s < 2 ** 32) ||
         (run.named !== undefined && run.named !== null && !isNamed(run.named)) ||
@@ -129,7 +117,7 @@ export class KeptRun {
   save() {
     if (!this.#dirty || this.#failed || this.#stopped) return;
     this.#dirty = false;
-    this.#write(() => this.#storage.setItem(RUN, JSON.stringify({ build: this.#build, id: this.#id, named: this.#named, seeds: this.#seeds, sent: this.#sent })));
+    this.#write(() => this.#storage.setItem(RUN, JSON.stringify({ v: FORM, build: this.#build, id: this.#id, named: this.#named, seeds: this.#seeds, sent: this.#sent })));
     // Once something was typed there is a run to lose: the newest version waits for it.
     if (!this.#failed && !this.#told && this.#sent.length > 0) {
       this.#told = true;

@@ -2,7 +2,7 @@
 // blanks counted, and the letters guessed spelled out; the rest as written.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { spokenForm } from '../spoken.js';
+import { spokenForm } from '../../screen/spoken.js';
 
 test('a mask and the guesses after it are said so that each blank is heard', () => {
   const cases = [

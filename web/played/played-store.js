@@ -5,36 +5,27 @@
 // holds it just then, added to rather than replaced; and a record of a
 // newer format than this page knows is never written over. Games that
 // cannot go into the record (storage refused or full, a record that cannot
-// be read) are kept aside, and a note says so; what was kept stays as it is.
+// be read) are kept aside, and the page is told why (played-notes.js says
+// it to the player); what was kept stays as it is.
 import { entryOf, merge, read, write } from './played.js';
-import { today } from './named.js';
+import { today } from '../named/named.js';
 
 export const KEY = 'zaro-hangman-games';        // never changes, or every record is lost
 const ASIDE = 'zaro-hangman-games-aside';       // games kept aside from a record that cannot be read
 const LOCK = 'zaro-hangman-games';
 
-const REFUSED = 'Your games cannot be kept on this device just now: the games played now are not in your record.';
-const UNREADABLE = 'Your record of games could not be read. It stays as it was until you choose: copy what was there, then start a new record with the games played since.';
-const NEWER = 'Your record of games was written by a newer version of the game: the games played here are not added to it.';
-
-// Copies `text` where the browser lets the page; whether it could.
-async function copy(text) {
-  try {
-    await navigator.clipboard.writeText(text);
-    return true;
-  } catch {
-    return false;
-  }
-}
-
 export class PlayedStore {
   #storage;
-  #notes;
+  #told;
   #aside = [];  // games kept aside in this page, where storage takes nothing
 
-  constructor(storage, notes) {
+  // `told(why, text)` hears of games kept aside: why is 'refused' (storage
+  // took nothing), 'newer' (a newer page's record) or 'damaged' (a record
+  // that cannot be read, whose text is given); and 'started' once a new
+  // record has taken the place of a damaged one.
+  constructor(storage, told = () => {}) {
     this.#storage = storage;
-    this.#notes = notes;
+    this.#told = told;
   }
 
   // What storage holds: { games } (none yet: []), { newer }, or
@@ -72,11 +63,11 @@ export class PlayedStore {
   add(games) {
     return this.#locked(() => {
       const now = this.load();
-      if (now.newer) return this.#setAside(games, NEWER);
-      if (now.damaged) return this.#setAside(games, UNREADABLE, this.#unreadableButtons(now.text));
+      if (now.newer) return this.#setAside(games, 'newer');
+      if (now.damaged) return this.#setAside(games, 'damaged', now.text);
       const { games: all, added } = merge(now.games, games);
       if (added.length === 0) return 'added';
-      return this.#write(KEY, write(all)) ? 'added' : this.#setAside(games, REFUSED);
+      return this.#write(KEY, write(all)) ? 'added' : this.#setAside(games, 'refused');
     });
   }
 
@@ -98,7 +89,7 @@ export class PlayedStore {
       if (!this.#write(KEY, write(now.aside))) return 'refused';
       this.#aside = [];
       this.#remove(ASIDE);
-      this.#notes.clear('games');
+      this.#told('started');
       return 'started';
     });
   }
@@ -116,19 +107,12 @@ export class PlayedStore {
     return locks.request(LOCK, change);
   }
 
-  #setAside(games, note, buttons = []) {
+  #setAside(games, why, text = null) {
     this.#aside = merge(this.#aside, games).games;
     const kept = merge(this.#keptAside(), games).games;
     this.#write(ASIDE, write(kept));  // best effort: this page keeps them meanwhile
-    this.#notes.show('games', note, buttons);
+    this.#told(why, text);
     return 'aside';
-  }
-
-  #unreadableButtons(text) {
-    return [
-      { label: 'Copy what was there', keep: true, act: () => copy(text) },
-      { label: 'Start a new record', act: () => this.startAnew() },
-    ];
   }
 
   #keptAside() {

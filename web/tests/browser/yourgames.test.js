@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { ENDED, NOW, address, enter, lastLine, open, settle, waitForScreen, waitInPage } from './browser.js';
 import { forEachEngine } from './engines.js';
-import { KEY } from '../played-store.js';
+import { KEY } from '../../played/played-store.js';
 
 const PAUSE = 'Press any key to continue . . .';
 const AGAIN = 'Press 2 and hit enter to quit';

@@ -14,7 +14,7 @@ namespace {
 
 // The page keeps its side on the module: hangmanInput (lines typed and sent),
 // hangmanOutput (bytes for the transcript), hangmanSeed, and hangmanGame
-// (told when a game starts and ends). See main.js.
+// (told when a game starts and ends). See game.js.
 // clang-format off
 EM_ASYNC_JS(int, page_read, (char* buffer, int capacity), {
     const bytes = await Module.hangmanInput.read(capacity);

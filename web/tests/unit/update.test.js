@@ -1,7 +1,7 @@
 // Whether a newer version of the site waits, on its own.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { newerVersion } from '../update.js';
+import { newerVersion } from '../../offline/update.js';
 
 test('a newer version waits only when it is another and all its files are kept', async () => {
   const record = (newest, kept) => ({ newestVersion: async () => newest, hasVersion: async (v) => kept.includes(v) });

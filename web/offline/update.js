@@ -1,7 +1,7 @@
 // A newer version of the site: the service worker's registration, and the
 // note that a newer version waits. An update never ends a run: the newer
 // version starts with the next new run (see run.js).
-import { hasVersion, newestVersion } from './record.js';
+import { hasVersion, newestVersion } from './channel.js';
 
 const UPDATED = 'A new version of the game is ready: it starts with the next new game.';
 

@@ -8,7 +8,7 @@ import http from 'node:http';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-const build = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../build/web');
+const build = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../../build/web');
 export const site = path.join(build, 'site');
 export const ENDED = '[The game has ended. Press Enter to play again.]';
 // A clock on which the first word is HUTCHINSON.
