@@ -5,7 +5,7 @@
 #include <iostream>
 #include <string>
 
-#include "hangman.hpp"
+#include "steps.hpp"
 #include "text.hpp"
 
 int main(int argc, char** argv) {

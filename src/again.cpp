@@ -1,7 +1,7 @@
 // The play-again prompt after a game that was not quit.
 #include <ostream>
 
-#include "hangman.hpp"
+#include "steps.hpp"
 
 namespace hangman {
 namespace {

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <system_error>
 
-#include "hangman.hpp"
+#include "steps.hpp"
 
 namespace hangman {
 namespace {

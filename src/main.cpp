@@ -22,16 +22,15 @@ int main(int argc, char** argv) {
 #ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN);  // a closed pipe shows as a failed write instead
 #endif
-    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const hangman::Command command =
-        hangman::answer_arguments(args, {std::cout, std::cerr}, option_style);
+    const hangman::Command command = hangman::answer_arguments(
+        hangman::arguments_of(argc, argv), {std::cout, std::cerr}, option_style);
     if (command.request == hangman::Request::misuse) return misuse_status;
 
     hangman::Console con{std::cin, std::cout};
     if (command.request == hangman::Request::play) {
         hangman::Settings settings;
         settings.run = command.run;
-        settings.pause = terminal::key_wait();
+        settings.final_wait = terminal::final_wait();
         hangman::play(con, settings);
     }
     const bool written = static_cast<bool>(std::cout.flush());

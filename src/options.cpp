@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "hangman.hpp"
+#include "steps.hpp"
 
 namespace hangman {
 namespace {
@@ -89,6 +89,13 @@ std::optional<std::string> name_game(Command& command, Named named, const std::s
 }
 
 }  // namespace
+
+// The program's arguments, without its name. A system may start a program
+// with no arguments at all, not even its name (argc 0).
+std::vector<std::string> arguments_of(int argc, const char* const* argv) {
+    if (argc <= 1) return {};
+    return {argv + 1, argv + argc};
+}
 
 // Arguments are taken in order and the first that decides wins, as a GNU
 // program's options are; after "--" every argument is an operand.

@@ -1,5 +1,5 @@
 // The database: every surname the game can ask for, in its fixed order.
-#include "hangman.hpp"
+#include "steps.hpp"
 
 namespace hangman {
 namespace {

@@ -1,7 +1,7 @@
 // The fixed screens and the summary lines of a run.
 #include <ostream>
 
-#include "hangman.hpp"
+#include "steps.hpp"
 
 namespace hangman {
 namespace {

@@ -1,7 +1,7 @@
 // Where seeds come from: the clock, a seed the player types, and the day.
 #include <ctime>
 
-#include "hangman.hpp"
+#include "steps.hpp"
 
 namespace hangman {
 

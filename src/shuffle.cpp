@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "hangman.hpp"
+#include "steps.hpp"
 
 namespace hangman {
 namespace {

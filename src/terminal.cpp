@@ -17,8 +17,8 @@ namespace terminal {
 
 #ifdef _WIN32
 
-hangman::KeyWait key_wait() {
-    hangman::KeyWait wait;
+hangman::FinalWait final_wait() {
+    hangman::FinalWait wait;
     wait.person_there = [] { return _isatty(_fileno(stdin)) != 0; };
     wait.take_key = [](hangman::Console&) { _getch(); };
     return wait;
@@ -105,8 +105,8 @@ void take_one_key(hangman::Console& con) {
 
 }  // namespace
 
-hangman::KeyWait key_wait() {
-    hangman::KeyWait wait;
+hangman::FinalWait final_wait() {
+    hangman::FinalWait wait;
     wait.person_there = [] { return isatty(STDIN_FILENO) != 0; };
     wait.take_key = take_one_key;
     return wait;

@@ -8,6 +8,6 @@ namespace terminal {
 // The console's way to take one key at the end of a run: only when the input
 // is a terminal (nobody presses a key on a pipe or a file), and then without
 // Enter and without echo.
-hangman::KeyWait key_wait();
+hangman::FinalWait final_wait();
 
 }  // namespace terminal

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <ostream>
 
-#include "hangman.hpp"
+#include "steps.hpp"
 
 namespace hangman {
 namespace {
@@ -87,9 +87,9 @@ bool uncover(const std::string& word, const std::string& guess, std::string& mas
     return hit;
 }
 
-Outcome judge(int misses, const std::string& last) {
+Outcome judge(int misses, bool quit) {
     if (misses == miss_limit) return Outcome::hanged;
-    if (last == quit_char) return Outcome::quit;
+    if (quit) return Outcome::quit;
     return misses == 0 ? Outcome::found_clean : Outcome::found;
 }
 
@@ -102,27 +102,28 @@ void add_to_score(Outcome outcome, Score& score) {
 
 }  // namespace
 
-Outcome guess_word(Console& con, const std::string& word, std::size_t number, Score& score,
-                   std::string& last) {
+Outcome guess_word(Console& con, const std::string& word, std::size_t number, Score& score) {
     std::ostream& out = con.out;
     out << separator << "\nPlayer " << number << "  (" << word.size() << " letters)\n";
     std::string mask(word.size(), '-');
     std::vector<std::string> guessed;
     int misses = 0;
+    bool quit = false;
     while (misses < miss_limit && mask != word) {
         show_turn(out, mask, guessed, misses);
-        last = take_guess(con, guessed);
-        if (last == quit_char) break;
-        guessed.push_back(last);
+        const std::string guess = take_guess(con, guessed);
+        quit = guess == quit_char;
+        if (quit) break;
+        guessed.push_back(guess);
         out << '\n' << separator << '\n';
-        if (uncover(word, last, mask)) {
-            out << "That's right! " << last << " is in the word.\n";
+        if (uncover(word, guess, mask)) {
+            out << "That's right! " << guess << " is in the word.\n";
         } else {
-            out << "Sorry. " << last << " isn't in the word.\n";
+            out << "Sorry. " << guess << " isn't in the word.\n";
             ++misses;
         }
     }
-    const Outcome outcome = judge(misses, last);
+    const Outcome outcome = judge(misses, quit);
     add_to_score(outcome, score);
     const Box& box = box_for(outcome);
     out << box.top << box.middle << box.bottom;

@@ -2,12 +2,11 @@
 // anything else is refused with status 2.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "cases.hpp"
 #include "hangman.hpp"
 #include "process.hpp"
 #include "text.hpp"
@@ -46,7 +45,7 @@ struct Arguments {
 };
 
 // Names the case in test listings instead of dumping its arguments.
-void PrintTo(const Arguments& c, std::ostream* os) { *os << c.name; }
+NAMED_CASE(Arguments)
 
 class CommandLine : public ::testing::TestWithParam<Arguments> {};
 
@@ -130,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   "",
                   refusal("extra operand '--seed=1'")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    cases::by_name);
 
 TEST(CommandLine, HelpNamesTheOptionsAndTheKeys) {
     const child::Piped run = child::run_piped([](int) {}, 5, {std::nullopt, {"--help"}, false});
@@ -147,18 +146,6 @@ TEST(CommandLine, HelpThatCannotBeWrittenFails) {
     ASSERT_TRUE(WIFEXITED(run.ended.status));
     EXPECT_EQ(WEXITSTATUS(run.ended.status), 1);
     EXPECT_EQ(run.errors, "zaro-hangman: cannot write to standard output\n");
-}
-
-// A Windows console program also answers /? with its help, and names the
-// console's own end of input.
-TEST(CommandLine, WindowsStyleTakesSlashQuestionMark) {
-    std::ostringstream out, err;
-    EXPECT_EQ(hangman::answer_arguments({"/?"}, {out, err}, hangman::OptionStyle::windows).request,
-              hangman::Request::answered);
-    EXPECT_TRUE(
-        text::ends_with(out.str(), "Ctrl-Z and Enter end the input, and with it the game.\n"));
-    EXPECT_NE(out.str().find("--help, /?"), std::string::npos);
-    EXPECT_EQ(err.str(), "");
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "hangman.hpp"
+#include "cases.hpp"
+#include "steps.hpp"
 #include "text.hpp"
 
 namespace {
@@ -337,7 +338,7 @@ struct AgainCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const AgainCase& c, std::ostream* os) { *os << c.name; }
+NAMED_CASE(AgainCase)
 
 class PlayAgain : public ::testing::TestWithParam<AgainCase> {};
 
@@ -362,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AgainCase{"broken_sequence_is_one_wrong_input", "\xe2\x82x\n2\n", 1, 1},
                       AgainCase{"end_of_input_ends", "", 1, 0},
                       AgainCase{"end_of_input_after_wrong_input_ends", "x\n", 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    cases::by_name);
 
 TEST(Dialogue, CharactersLeftOnTheHangingLineAnswerThePrompt) {
     // After the fifth miss a pending '1' starts the next game at once.
@@ -395,7 +396,7 @@ struct EndCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+NAMED_CASE(EndCase)
 
 class EndOfInput : public ::testing::TestWithParam<EndCase> {};
 
@@ -414,7 +415,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EndCase{"nothing_at_all", ""}, EndCase{"only_blanks", "  \n\t\n"},
                       EndCase{"after_a_guess", "g\n"}, EndCase{"after_a_repeated_guess", "gG"},
                       EndCase{"after_a_repeated_multibyte_guess", "\xce\xb1\xce\xb1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    cases::by_name);
 
 TEST(Dialogue, MultibyteCharacterIsOneWholeGuess) {
     const std::string out = play("\xce\xb1\xce\xb1\xce\xb2;");
@@ -461,7 +462,7 @@ struct Utf8Case {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const Utf8Case& c, std::ostream* os) { *os << c.name; }
+NAMED_CASE(Utf8Case)
 
 class Utf8 : public ::testing::TestWithParam<Utf8Case> {};
 
@@ -513,7 +514,7 @@ INSTANTIATE_TEST_SUITE_P(
         Utf8Case{"cut_by_a_line_break", "\xe2\x82\n\xac", {"\xe2", "\x82", "\xac"}},
         Utf8Case{"cut_by_a_letter", "\xe3\x81z", {"\xe3", "\x81", "Z"}},
         Utf8Case{"cut_by_the_end_of_input", "\xf0\x9f\x8f", {"\xf0", "\x9f", "\x8f"}, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    cases::by_name);
 
 TEST(Dialogue, LoneContinuationByteIsNotARepeatOfASequence) {
     // 0xB1 alone is a guess of its own, not the tail of the alpha before it.
@@ -526,12 +527,12 @@ TEST(Dialogue, PauseComesLastAndOnce) {
     std::stringbuf screen;
     Game run(";\n", &screen);
     int asked = 0, keys = 0;
-    run.settings.pause.person_there = [&] {
+    run.settings.final_wait.person_there = [&] {
         ++asked;
         EXPECT_TRUE(ends_with(screen.str(), farewell));
         return true;
     };
-    run.settings.pause.take_key = [&](hangman::Console& c) {
+    run.settings.final_wait.take_key = [&](hangman::Console& c) {
         ++keys;
         EXPECT_EQ(&c, &run.con);
     };
@@ -563,7 +564,7 @@ struct Wait {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const Wait& c, std::ostream* os) { *os << c.name; }
+NAMED_CASE(Wait)
 
 class TheFinalWait : public ::testing::TestWithParam<Wait> {};
 
@@ -573,8 +574,8 @@ TEST_P(TheFinalWait, PromptsDropsTheLineAndTakesOneKey) {
     screen.room = w.room;
     Game run(w.typed, &screen);
     std::string key;
-    run.settings.pause.person_there = [&] { return w.person_there; };
-    run.settings.pause.take_key = [&](hangman::Console& c) {
+    run.settings.final_wait.person_there = [&] { return w.person_there; };
+    run.settings.final_wait.take_key = [&](hangman::Console& c) {
         EXPECT_TRUE(ends_with(screen.shown, "Press any key to continue . . . "));
         key = hangman::read_key(c).value_or('?');
     };
@@ -595,7 +596,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Wait{"input_ended", "", true, farewell, ""},
                       Wait{"output_fails_from_the_farewell", ";\nk", true, quit_on_first_word, "",
                            (start_screen + quit_on_first_word).size()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    cases::by_name);
 
 TEST(Dialogue, EveryGameAsksForANewSeed) {
     std::stringbuf screen;
@@ -612,8 +613,8 @@ TEST(Dialogue, FailedOutputStopsTheDialogueWithoutReadingOn) {
     FullDisk disk;
     Game run(endless, &disk);
     bool paused = false;
-    run.settings.pause.person_there = [] { return true; };
-    run.settings.pause.take_key = [&](hangman::Console&) { paused = true; };
+    run.settings.final_wait.person_there = [] { return true; };
+    run.settings.final_wait.take_key = [&](hangman::Console&) { paused = true; };
     run.play();
     EXPECT_TRUE(run.out.bad());
     EXPECT_FALSE(paused);

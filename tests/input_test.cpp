@@ -3,7 +3,8 @@
 
 #include <sstream>
 
-#include "hangman.hpp"
+#include "cases.hpp"
+#include "steps.hpp"
 
 namespace {
 
@@ -24,7 +25,7 @@ struct ReadCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+NAMED_CASE(ReadCase)
 
 class ReadChar : public ::testing::TestWithParam<ReadCase> {};
 
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"broken_four_bytes", "\xf0\x9f\x8f ", "[\xf0][\x9f][\x8f]"},
                       ReadCase{"lead_then_lead", "\xce\xce\xb1", "[\xce][\xce\xb1]"},
                       ReadCase{"other_control_bytes_count", "\x01\x1b\x7f", "[\x01][\x1b][\x7f]"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    cases::by_name);
 
 TEST(DiscardLine, DropsThroughTheLineBreakAndNoFurther) {
     std::istringstream in("x rest of line\nnext\n");

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "hangman.hpp"
+#include "steps.hpp"
 #include "text.hpp"
 
 namespace invariants {

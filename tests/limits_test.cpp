@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "cases.hpp"
 #include "process.hpp"
 #include "text.hpp"
 
@@ -61,7 +62,7 @@ struct Flood {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const Flood& c, std::ostream* os) { *os << c.name; }
+NAMED_CASE(Flood)
 
 class Floods : public ::testing::TestWithParam<Flood> {};
 
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Flood{"junk_after_a_two", "12345\n2", 'x', "\n",
                             "Press 2 and hit enter to quit\nIf you have any suggestions"},
                       Flood{"junk_after_wrong_input", "12345\nx", 'x', "\n2\n", "\nWrong input\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    cases::by_name);
 
 TEST(Output, FullDiskEndsAtOnceWithAMessageAndFailure) {
     const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
@@ -135,7 +136,7 @@ struct Unreadable {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const Unreadable& c, std::ostream* os) { *os << c.name; }
+NAMED_CASE(Unreadable)
 
 class UnreadableInput : public ::testing::TestWithParam<Unreadable> {};
 
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "zaro-hangman: cannot read standard input: " + closed_reason},
                       Unreadable{"directory", "/tmp",
                                  "zaro-hangman: cannot read standard input: " + directory_reason}),
-    [](const auto& info) { return std::string(info.param.name); });
+    cases::by_name);
 
 TEST(Input, OddBytesAreOneGuessEach) {
     // NUL, a lone continuation byte, 0xFF, a lone lead byte: four misses;

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "hangman.hpp"
+#include "steps.hpp"
 #include "text.hpp"
 
 namespace {

@@ -1,6 +1,7 @@
 // Child processes of the end-to-end tests.
 #include "process.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -107,6 +108,18 @@ std::optional<std::string> find_tool(const std::string& name) {
     return std::nullopt;
 }
 
+namespace {
+
+// In a forked child, before exec: closes every descriptor from `from` on but
+// `keep`, so that the game holds only what it is given (the tests' pipes stay
+// open otherwise, and an end of input would never come).
+void close_from(int from, std::initializer_list<int> kept = {}) {
+    for (int fd = from; fd < 1024; ++fd)
+        if (std::find(kept.begin(), kept.end(), fd) == kept.end()) close(fd);
+}
+
+}  // namespace
+
 pid_t start(int in, int out, int err, const Launch& launch, const std::string& peak_file) {
     const pid_t pid = fork();
     if (pid == 0) {
@@ -117,7 +130,7 @@ pid_t start(int in, int out, int err, const Launch& launch, const std::string& p
             dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
-        for (int fd = 3; fd < 1024; ++fd) close(fd);
+        close_from(3);
         std::signal(SIGPIPE, SIG_DFL);
         if (peak_file.empty()) exec_game(launch);
         exec_game_measured(launch, peak_file);
@@ -216,8 +229,7 @@ namespace {
 // shell does; then ends the same way the game did, so that its parent sees
 // the game's own status. Runs in a forked child: system calls only.
 [[noreturn]] void run_as_shell(int terminal, int report) {
-    for (int fd = 0; fd < 1024; ++fd)
-        if (fd != terminal && fd != report) close(fd);
+    close_from(0, {terminal, report});
     setsid();
     ioctl(terminal, TIOCSCTTY, 0);
     const pid_t game = fork();
@@ -229,7 +241,7 @@ namespace {
         dup2(terminal, 0);
         dup2(terminal, 1);
         dup2(terminal, 2);
-        for (int fd = 3; fd < 1024; ++fd) close(fd);
+        close_from(3);
         exec_game();
     }
     write_all(report, std::string(reinterpret_cast<const char*>(&game), sizeof game));

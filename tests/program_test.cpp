@@ -6,8 +6,9 @@
 #include <sstream>
 #include <sys/wait.h>
 
-#include "hangman.hpp"
+#include "cases.hpp"
 #include "process.hpp"
+#include "steps.hpp"
 #include "text.hpp"
 
 namespace {
@@ -32,7 +33,7 @@ struct Played {
     std::string input;
 };
 
-void PrintTo(const Played& c, std::ostream* os) { *os << c.name; }
+NAMED_CASE(Played)
 
 class Program : public ::testing::TestWithParam<Played> {};
 
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Played{"play_again_after_wrong_input", "12345\nxyz\n;\n\n1\n;\n"},
                       Played{"a_word_found_then_quit", "koins\n;\n"},
                       Played{"input_ends_mid_word", "k\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    cases::by_name);
 
 // The day's game is the seed of the player's own date (the platform's
 // calendar: this process and the program read the same clock and zone).

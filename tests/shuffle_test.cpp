@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "hangman.hpp"
+#include "steps.hpp"
 
 namespace {
 

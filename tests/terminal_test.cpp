@@ -5,6 +5,7 @@
 
 #include <sys/wait.h>
 
+#include "cases.hpp"
 #include "process.hpp"
 #include "text.hpp"
 
@@ -59,7 +60,7 @@ struct StartingMin {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const StartingMin& c, std::ostream* os) { *os << c.name; }
+NAMED_CASE(StartingMin)
 
 class FinalWait : public ::testing::TestWithParam<StartingMin> {};
 
@@ -80,7 +81,7 @@ TEST_P(FinalWait, TakesOneKeyWithoutEnterAndPutsTheTerminalBack) {
 INSTANTIATE_TEST_SUITE_P(Terminals, FinalWait,
                          ::testing::Values(StartingMin{"fresh", 1},
                                            StartingMin{"left_with_min_0", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         cases::by_name);
 
 struct TypedAhead {
     const char* name;
@@ -88,7 +89,7 @@ struct TypedAhead {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const TypedAhead& c, std::ostream* os) { *os << c.name; }
+NAMED_CASE(TypedAhead)
 
 class KeyTypedAhead : public ::testing::TestWithParam<TypedAhead> {};
 
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, KeyTypedAhead,
                          ::testing::Values(TypedAhead{"after_quitting", ";\rk\r"},
                                            TypedAhead{"after_leaving_at_the_prompt",
                                                       "12345\r2\rk\r"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         cases::by_name);
 
 TEST(Terminal, CtrlDAfterTheLastAnswerStillShowsTheFinalWait) {
     // "2" then Ctrl-D instead of Enter: the answer arrives with no line break,
@@ -149,7 +150,7 @@ struct Interruption {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const Interruption& c, std::ostream* os) { *os << c.name; }
+NAMED_CASE(Interruption)
 
 class InterruptedWait : public ::testing::TestWithParam<Interruption> {};
 
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, InterruptedWait,
                          ::testing::Values(Interruption{"ctrl_c", SIGINT, true},
                                            Interruption{"sigterm", SIGTERM, false},
                                            Interruption{"sighup", SIGHUP, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         cases::by_name);
 
 TEST(Terminal, CtrlCInTheMiddleOfAWord) {
     child::Terminal game;

@@ -97,8 +97,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void play_run(int named, unsigned seed) {
         out.flush();
         page_game_ended(end.game, end.score.points, end.score.found, static_cast<int>(end.ending));
     };
-    settings.pause.person_there = [] { return true; };  // a page is always in front of someone
-    settings.pause.take_key = [](hangman::Console& c) {
+    settings.final_wait.person_there = [] { return true; };  // a page is always in front of someone
+    settings.final_wait.take_key = [](hangman::Console& c) {
         page_take_one_key();
         hangman::read_key(c);
     };

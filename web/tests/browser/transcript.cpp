@@ -72,8 +72,8 @@ int main(int argc, char** argv) {
     hangman::Settings settings;
     settings.run = {named ? hangman::Named::seed : hangman::Named::none, seed,
                     [seed] { return seed; }};
-    settings.pause.person_there = [] { return true; };
-    settings.pause.take_key = [&](hangman::Console& c) {
+    settings.final_wait.person_there = [] { return true; };
+    settings.final_wait.take_key = [&](hangman::Console& c) {
         echoed.take_one_key();
         hangman::read_key(c);
     };

@@ -1,8 +1,9 @@
-// The wait for one key at the very end of a run, as a console's "pause" does;
-// each platform says only whether a person is there and how to take a key.
+// The final wait: one key at the very end of a run, as a console's "pause"
+// command takes it; each platform says only whether a person is there and
+// how to take a key.
 #include <ostream>
 
-#include "hangman.hpp"
+#include "steps.hpp"
 
 namespace hangman {
 namespace {
@@ -11,7 +12,7 @@ constexpr char pause_prompt[] = "Press any key to continue . . . ";
 
 }  // namespace
 
-void final_wait(Console& con, const KeyWait& wait) {
+void final_wait(Console& con, const FinalWait& wait) {
     // Once the input has ended there is nobody left to wait for.
     if (con.ended || !wait.person_there()) return;
     // What is left of the last answer's line was typed before the wait began.

@@ -1,0 +1,65 @@
+// What the steps of the game share among themselves; a platform needs only
+// hangman.hpp.
+#pragma once
+
+#include <cstdint>
+
+#include "hangman.hpp"
+
+namespace hangman {
+
+using PlayerList = std::vector<std::string>;
+
+// What became of one word.
+enum class Outcome { found_clean, found, hanged, quit };
+
+// The answer to the play-again prompt.
+enum class Choice { play_again, leave };
+
+// The game's own generator: the example rand of the C standard, 0 to 32767.
+struct SampleRand {
+    std::uint32_t next;  // the seed, to begin with
+    int operator()();
+};
+
+inline constexpr std::uint64_t max_seed = 4294967295U;
+
+inline constexpr char separator[] = "==============================================";
+inline constexpr char quit_char[] = ";";
+inline constexpr int clean_points = 30;  // a word found without a miss
+inline constexpr int found_points = 10;  // a word found with misses
+
+// input.cpp
+std::optional<std::string> read_char(Console& con);
+void discard_line(Console& con);
+
+// players.cpp
+void constract_db(PlayerList* players);
+
+// screens.cpp
+void print_start(std::ostream& out);
+void print_counts(std::ostream& out, std::size_t players);
+void print_win(std::ostream& out);
+void print_final_score(std::ostream& out, const Score& score);
+void print_end(std::ostream& out);
+
+// shuffle.cpp
+void shuffle_players(PlayerList& players);
+void shuffle_players(PlayerList& players, SampleRand& draw);
+void shuffle_for_game(PlayerList& players, const RunSeed& run);
+
+// seed.cpp
+std::optional<unsigned> parse_seed(const std::string& text);
+unsigned date_seed(int year, int month, int day);
+unsigned today_seed();
+
+// word.cpp
+Outcome guess_word(Console& con, const std::string& word, std::size_t number, Score& score);
+
+// again.cpp
+Choice ask_again(Console& con);
+
+// final_wait.cpp
+void final_wait(Console& con, const FinalWait& wait);
+
+}  // namespace hangman
