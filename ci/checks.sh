@@ -1,8 +1,18 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2034,SC2154  # failed is the sourcer's; app_id and icon_sizes come from the build's facts.sh
 # Sourced by the release checks (ci/release, ci/windows, ci/unchanging) and
 # the package test: what they share.
 
 failed=0
 fail() { echo "FAIL $*"; failed=1; }
+
+# check OK FAILURE COMMAND...: runs COMMAND; says "ok   OK" if it succeeds,
+# and fails with FAILURE if not.
+check() {
+  local ok=$1 failure=$2
+  shift 2
+  if "$@"; then echo "ok   $ok"; else fail "$failure"; fi
+}
 
 # plays COMMAND...: the game COMMAND starts plays seed 1 as a player would:
 # its first word found (KOKKINOS), then ";": the quit box, the farewell,
@@ -20,11 +30,17 @@ plays() {
 desktop_checks() {
   local root=$1/usr notes part
   local desktop=$root/share/applications/zaro-hangman.desktop metainfo=$root/share/metainfo/$app_id.metainfo.xml
-  notes=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$notes" ] || { echo "desktop-file-validate: $notes"; return 1; }
-  grep -qx 'Terminal=true' "$desktop" && grep -qx 'Categories=Game;LogicGame;' "$desktop" &&
-    grep -qx 'Icon=zaro-hangman' "$desktop" || { echo "the desktop entry's keys"; return 1; }
-  notes=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) && ! grep -qE '^[EW]: ' <<<"$notes" ||
-    { echo "$notes"; return 1; }
+  if ! notes=$(desktop-file-validate "$desktop" 2>&1) || [ -n "$notes" ]; then
+    echo "desktop-file-validate: $notes"
+    return 1
+  fi
+  for part in 'Terminal=true' 'Categories=Game;LogicGame;' 'Icon=zaro-hangman'; do
+    grep -qxF "$part" "$desktop" || { echo "the desktop entry's keys: no $part"; return 1; }
+  done
+  if ! notes=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || grep -qE '^[EW]: ' <<<"$notes"; then
+    echo "$notes"
+    return 1
+  fi
   for part in '<launchable type="desktop-id">zaro-hangman.desktop</launchable>' \
               '<binary>zaro-hangman</binary>' '<content_rating type="oars-1.1"/>'; do
     grep -qF "$part" "$metainfo" || { echo "the metainfo lacks $part"; return 1; }

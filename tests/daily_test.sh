@@ -3,6 +3,7 @@
 # the zones on either side of the date line play different days' games, each
 # the same as --seed=YYYYMMDD of its local date.
 set -euo pipefail
+# shellcheck source=tests/tools.sh
 source "${BASH_SOURCE[0]%/*}/tools.sh"
 need faketime faketime
 game=$1

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2154  # version and app_id: from the build's facts.sh
 # Installs the build into a prefix and packs it as a .deb; the package meets
 # Debian's policy for a game as lintian judges it, holds its files where
 # Debian wants them, is hardened, and plays when unpacked; its desktop entry
@@ -6,12 +7,15 @@
 # manual page renders cleanly; the package's name, the manual page, the
 # metainfo's newest release and --version give the same version.
 set -euo pipefail
+# shellcheck source=tests/tools.sh
 source "${BASH_SOURCE[0]%/*}/tools.sh"
+# shellcheck source=ci/checks.sh
 source "${BASH_SOURCE[0]%/*}/../ci/checks.sh"
 need lintian lintian dpkg-deb dpkg dpkg-shlibdeps dpkg-dev strip binutils man man-db mandoc mandoc \
      desktop-file-validate desktop-file-utils appstreamcli appstream hardening-check devscripts \
      node nodejs
 build=$1
+# shellcheck source=/dev/null  # written by the build
 source "$build/facts.sh"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

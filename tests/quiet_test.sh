@@ -2,6 +2,7 @@
 # The game starts no other program, opens no file but its shared libraries,
 # opens no socket and looks up no environment variable.
 set -euo pipefail
+# shellcheck source=tests/tools.sh
 source "${BASH_SOURCE[0]%/*}/tools.sh"
 need strace strace nm binutils
 game=$1

@@ -16,9 +16,10 @@ tools_of() { sed -n 's/^need //p' "$tests/$1"; }
 # hidden TEST ARG TOOL: runs TEST with a PATH of stand-ins for every tool it
 # needs but TOOL, and expects the skip that names TOOL.
 hidden() {
-  local test=$1 arg=$2 tool=$3 package="" bin name pkg
+  local test=$1 arg=$2 tool=$3 package="" bin name pkg listed
   bin=$(mktemp -d "$scratch/bin.XXXX")
-  set -- $(tools_of "$test")
+  read -ra listed <<<"$(tools_of "$test" | tr '\n' ' ')"
+  set -- "${listed[@]}"
   while (($# >= 2)); do
     name=$1 pkg=$2
     shift 2
@@ -40,7 +41,8 @@ hidden() {
 
 for test_arg in "package_test.sh $build" "quiet_test.sh $game"; do
   read -r test arg <<<"$test_arg"
-  set -- $(tools_of "$test")
+  read -ra listed <<<"$(tools_of "$test" | tr '\n' ' ')"
+  set -- "${listed[@]}"
   (($# >= 2)) || { echo "$test names no tools"; fail=1; }
   while (($# >= 2)); do
     hidden "$test" "$arg" "$1"

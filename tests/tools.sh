@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the shell tests: a test that needs a tool the machine lacks
 # reports itself skipped to CTest (status 77), naming the tool and the Debian
 # package that provides it, instead of failing as if the game were broken.

@@ -35,6 +35,7 @@ const types = {
 // and uncaught error (window.errors).
 function hooks(params) {
   const lines = ['window.violations = [];', 'window.errors = [];',
+                 // biome-ignore lint/suspicious/noTemplateCurlyInString: the page's own script, which fills it in
                  "document.addEventListener('securitypolicyviolation', (e) => window.violations.push(`${e.violatedDirective} ${e.blockedURI}`));",
                  "addEventListener('error', (e) => window.errors.push(String(e.message)));",
                  "addEventListener('unhandledrejection', (e) => window.errors.push(String(e.reason)));"];

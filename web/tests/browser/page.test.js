@@ -19,6 +19,7 @@ forEachEngine((use) => {
       ['2', '2'],              // leave
     ];
     for (const [keys] of lines) {
+      // biome-ignore lint/suspicious/noControlCharactersInRegex: a Backspace, pressed as its key
       for (const part of keys.split(/(\x08)/)) {
         if (part === '\b') await page.press('Backspace');
         else if (part) await page.type(part);
@@ -145,7 +146,7 @@ forEachEngine((use) => {
                               autocapitalize: 'off', spellcheck: 'false', maxlength: '4095' });
     // The widest line of the dialogue, the box of a word found without a
     // miss, stands on one line of a desktop's transcript.
-    const widest = expectedScreen(NOW, 'hutcinso\n;\n').reduce((a, l) => ([...l].length > [...a].length ? l : a), '');
+    const widest = expectedScreen(NOW, 'hutcinso\n;\n').reduce((a, l) => (Array.from(l).length > Array.from(a).length ? l : a), '');
     assert.equal([...widest].length, 74);
     await page.type('hutcinso');
     await page.press('Enter');
@@ -175,7 +176,7 @@ forEachEngine((use) => {
     await waitInPage(page, () => document.getElementById('spoken').children.length > 0);
     const first = await spoken();
     assert.equal(first.length, 1);
-    assert.match(first[0], /^The game of seed 1\.\n\|={23}\|\n[^]*\nPlayer 1  \(8 letters\)\n\n8 blanks\n\nYou have 5 incorrect guesses left\.\n\nEnter your guess: $/);
+    assert.match(first[0], /^The game of seed 1\.\n\|={23}\|\n[\s\S]*\nPlayer 1 {2}\(8 letters\)\n\n8 blanks\n\nYou have 5 incorrect guesses left\.\n\nEnter your guess: $/);
     await enter(page, 'k');
     assert.deepEqual((await spoken()).slice(1), ['\n==============================================\n'
       + "That's right! K is in the word.\n\nK, blank, K, K, 4 blanks\nK\nYou have 5 incorrect guesses left.\n\nEnter your guess: "]);
@@ -225,7 +226,7 @@ forEachEngine((use) => {
   test('the accessibility tree holds the transcript in the main part, then the named field', { skip: use.engine.cannot.accessibilityTree }, async () => {
     const page = await open(use, { now: NOW });
     const tree = await page.accessibilityTree('body');
-    assert.match(tree, /^- main:\n(.*\n)*  - text: "\|=+\| [^\n]*----------[^\n]*Enter your guess:"\n  - textbox "Your answer"(\n|$)/);
+    assert.match(tree, /^- main:\n(.*\n)* {2}- text: "\|=+\| [^\n]*----------[^\n]*Enter your guess:"\n {2}- textbox "Your answer"(\n|$)/);
     await page.close();
   });
 });

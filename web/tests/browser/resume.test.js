@@ -35,7 +35,7 @@ forEachEngine((use) => {
   test('a reload mid-word shows the same screen, and the next guess goes on', async () => {
     const page = await open(use, { now: NOW });
     const before = await playSome(page);
-    assert.match(before.join('\n'), /The player was HUTCHINSON\.[^]*Player 2 /);
+    assert.match(before.join('\n'), /The player was HUTCHINSON\.[\s\S]*Player 2 /);
     await page.reload();
     const after = await waitForScreen(page, (l) => l.length === before.length && lastLine(l) === lastLine(before));
     assert.deepEqual(after, before);
