@@ -29,13 +29,23 @@ const transcript = new Transcript(byId('transcript'), view);
 const spoken = new Spoken(byId('spoken'));
 const notes = new Notes(byId('status'), { afterButton: () => field.focus(), say: (text) => spoken.note(text) });
 const updates = new Updates(VERSION, notes);
-const played = new PlayedStore(storage, tellPlayed(notes, () => played));
+const played = new PlayedStore(
+  storage,
+  tellPlayed(notes, () => played),
+);
 new PlayedView(byId('played'), byId('your-games'), played);
-const field = new Field({ field: byId('line'), keypad: byId('keypad'), view, notes, touch },
-                        { input: () => run.input, next: () => run.next() });
+const field = new Field(
+  { field: byId('line'), keypad: byId('keypad'), view, notes, touch },
+  { input: () => run.input, next: () => run.next() },
+);
 
 const run = new Run({
-  storage, transcript, spoken, notes, field, updates,
+  storage,
+  transcript,
+  spoken,
+  notes,
+  field,
+  updates,
   play: (named) => game.then((loaded) => loaded.play(named)),
   choose: (saved) => choose(notes, saved),
   // The field comes with the game's first wait, laid out once with the

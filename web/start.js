@@ -8,8 +8,11 @@ import { claimRun } from './run/tabs.js';
 
 const url = new URL('zaro-hangman.wasm', import.meta.url);
 
-export const compiled = WebAssembly.compileStreaming(fetch(url, { credentials: 'same-origin' }))
-  .catch(() => fetch(url, { credentials: 'same-origin' }).then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+export const compiled = WebAssembly.compileStreaming(fetch(url, { credentials: 'same-origin' })).catch(() =>
+  fetch(url, { credentials: 'same-origin' })
+    .then((response) => response.arrayBuffer())
+    .then((bytes) => WebAssembly.compile(bytes)),
+);
 
 export const claim = claimRun();
 
@@ -17,4 +20,4 @@ export const claim = claimRun();
 // the browser.
 try {
   void localStorage.length;
-} catch {}  // none at all: the page says so when it keeps the run
+} catch {} // none at all: the page says so when it keeps the run

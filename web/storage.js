@@ -5,6 +5,12 @@ export function pageStorage() {
   try {
     return localStorage;
   } catch {
-    return { getItem: () => null, setItem: () => { throw new Error('no storage'); }, removeItem: () => {} };
+    return {
+      getItem: () => null,
+      setItem: () => {
+        throw new Error('no storage');
+      },
+      removeItem: () => {},
+    };
   }
 }

@@ -18,25 +18,38 @@ const CACHE = cacheOf(VERSION);
 self.addEventListener('install', (event) => {
   // Past any copy the browser keeps: these must be this version's files.
   const requests = FILES.map((file) => new Request(file, { cache: 'reload' }));
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(requests)).then(() => self.skipWaiting()));
+  event.waitUntil(
+    caches
+      .open(CACHE)
+      .then((cache) => cache.addAll(requests))
+      .then(() => self.skipWaiting()),
+  );
 });
 
 self.addEventListener('activate', (event) => {
-  event.waitUntil(tellNewest(VERSION).then(keptVersion).then(tidy).then(() => self.clients.claim()).then(tellPages));
+  event.waitUntil(
+    tellNewest(VERSION)
+      .then(keptVersion)
+      .then(tidy)
+      .then(() => self.clients.claim())
+      .then(tellPages),
+  );
 });
 
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith((async () => {
-    const navigate = request.mode === 'navigate';
-    const kept = await keptVersion();
-    const version = await versionToServe(kept);
-    if (navigate && version === VERSION) event.waitUntil(tidy(kept));
-    // Only a kept cache: opening one by name would make it anew once deleted.
-    const answer = await caches.match(request, { cacheName: cacheOf(version), ignoreSearch: navigate });
-    return answer ?? fetch(request);
-  })());
+  event.respondWith(
+    (async () => {
+      const navigate = request.mode === 'navigate';
+      const kept = await keptVersion();
+      const version = await versionToServe(kept);
+      if (navigate && version === VERSION) event.waitUntil(tidy(kept));
+      // Only a kept cache: opening one by name would make it anew once deleted.
+      const answer = await caches.match(request, { cacheName: cacheOf(version), ignoreSearch: navigate });
+      return answer ?? fetch(request);
+    })(),
+  );
 });
 
 // Every open page may look again for a newer version: this one.
@@ -53,5 +66,7 @@ async function versionToServe(kept) {
 async function tidy(kept) {
   const keep = [CACHE, cacheOf(kept)];
   const names = await caches.keys();
-  await Promise.all(names.filter((name) => isFilesCache(name) && !keep.includes(name)).map((name) => caches.delete(name)));
+  await Promise.all(
+    names.filter((name) => isFilesCache(name) && !keep.includes(name)).map((name) => caches.delete(name)),
+  );
 }

@@ -29,7 +29,9 @@ export async function loadGame(compiled, run, games) {
   });
   // The run's whole description in one call: its kind, as the core numbers
   // them, and a named run's seed.
-  const play = (named) => module.ccall('play_run', null, ['number', 'number'],
-                                       [KINDS.indexOf(named?.kind ?? 'none'), named?.seed ?? 0], { async: true });
+  const play = (named) =>
+    module.ccall('play_run', null, ['number', 'number'], [KINDS.indexOf(named?.kind ?? 'none'), named?.seed ?? 0], {
+      async: true,
+    });
   return { play };
 }

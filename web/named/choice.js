@@ -33,7 +33,7 @@ export function whichGame(named, now) {
 export function choose(notes, saved) {
   const now = Date.now();
   const { run, note, forget } = chooseGame(location.hash, now, saved);
-  notes.clear('address');  // said of an earlier run's address
+  notes.clear('address'); // said of an earlier run's address
   if (note) notes.show('address', note);
   if (forget && location.hash) history.replaceState(null, '', location.pathname + location.search);
   const which = whichGame(run.named, now);

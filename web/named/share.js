@@ -55,10 +55,22 @@ export async function copy(text, nav = navigator) {
 export function offerShare(notes, named, game, points, found) {
   const text = shareText(named, game, points, found);
   const url = shareAddress(named, location.href);
-  const offer = (after = '') => notes.show('share', `${text}${after}`, [{ label: 'Share', keep: true, act: async () => {
-    const how = await share(text, url);
-    if (how === 'copied') offer(` ${COPIED}`);
-    if (how === 'failed') offer(` ${NOT_COPIED} ${url}`);
-  } }], after ? after.trim() : text);
+  const offer = (after = '') =>
+    notes.show(
+      'share',
+      `${text}${after}`,
+      [
+        {
+          label: 'Share',
+          keep: true,
+          act: async () => {
+            const how = await share(text, url);
+            if (how === 'copied') offer(` ${COPIED}`);
+            if (how === 'failed') offer(` ${NOT_COPIED} ${url}`);
+          },
+        },
+      ],
+      after ? after.trim() : text,
+    );
   offer();
 }

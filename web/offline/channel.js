@@ -3,7 +3,7 @@
 // site a kept run needs, and which version the worker has newest. A cache
 // of its own holds the two, beside one cache of files per version.
 
-const CHANNEL = 'zaro-hangman-record';  // its name from before it was called the channel: never changes
+const CHANNEL = 'zaro-hangman-record'; // its name from before it was called the channel: never changes
 const KEPT = 'kept-version';
 const NEWEST = 'newest-version';
 const FILES = 'zaro-hangman-version-';

@@ -4,7 +4,8 @@ import { copy } from '../named/share.js';
 
 const SAID = {
   refused: 'Your games cannot be kept on this device just now: the games played now are not in your record.',
-  damaged: 'Your record of games could not be read. It stays as it was until you choose: copy what was there, then start a new record with the games played since.',
+  damaged:
+    'Your record of games could not be read. It stays as it was until you choose: copy what was there, then start a new record with the games played since.',
   newer: 'Your record of games was written by a newer version of the game: the games played here are not added to it.',
 };
 
@@ -14,10 +15,13 @@ const SAID = {
 export function tellPlayed(notes, store) {
   return (why, text) => {
     if (why === 'started') return notes.clear('games');
-    const buttons = why !== 'damaged' ? [] : [
-      { label: 'Copy what was there', keep: true, act: () => copy(text) },
-      { label: 'Start a new record', act: () => store().startAnew() },
-    ];
+    const buttons =
+      why !== 'damaged'
+        ? []
+        : [
+            { label: 'Copy what was there', keep: true, act: () => copy(text) },
+            { label: 'Start a new record', act: () => store().startAnew() },
+          ];
     notes.show('games', SAID[why], buttons);
   };
 }

@@ -10,14 +10,14 @@
 import { entryOf, merge, read, write } from './played.js';
 import { today } from '../named/named.js';
 
-export const KEY = 'zaro-hangman-games';        // never changes, or every record is lost
-const ASIDE = 'zaro-hangman-games-aside';       // games kept aside from a record that cannot be read
+export const KEY = 'zaro-hangman-games'; // never changes, or every record is lost
+const ASIDE = 'zaro-hangman-games-aside'; // games kept aside from a record that cannot be read
 const LOCK = 'zaro-hangman-games';
 
 export class PlayedStore {
   #storage;
   #told;
-  #aside = [];  // games kept aside in this page, where storage takes nothing
+  #aside = []; // games kept aside in this page, where storage takes nothing
 
   // `told(why, text)` hears of games kept aside: why is 'refused' (storage
   // took nothing), 'newer' (a newer page's record) or 'damaged' (a record
@@ -34,7 +34,7 @@ export class PlayedStore {
     let text = null;
     try {
       text = this.#storage.getItem(KEY);
-    } catch {}  // no storage: an empty record, kept aside
+    } catch {} // no storage: an empty record, kept aside
     const record = text === null ? { games: [] } : read(text);
     return { ...record, text, aside: merge(this.#keptAside(), this.#aside).games };
   }
@@ -110,7 +110,7 @@ export class PlayedStore {
   #setAside(games, why, text = null) {
     this.#aside = merge(this.#aside, games).games;
     const kept = merge(this.#keptAside(), games).games;
-    this.#write(ASIDE, write(kept));  // best effort: this page keeps them meanwhile
+    this.#write(ASIDE, write(kept)); // best effort: this page keeps them meanwhile
     this.#told(why, text);
     return 'aside';
   }

@@ -10,8 +10,8 @@ import { share } from '../named/share.js';
 const SVG = 'http://www.w3.org/2000/svg';
 const CHART = { width: 300, height: 100 };
 const REFUSALS = {
-  'damaged': 'That code is damaged (cut short or changed): nothing was added.',
-  'newer': `That code was made by a newer version of the game (its format is later than ${FORMAT}): nothing was added.`,
+  damaged: 'That code is damaged (cut short or changed): nothing was added.',
+  newer: `That code was made by a newer version of the game (its format is later than ${FORMAT}): nothing was added.`,
   'not a record': 'That is not the code of a record: nothing was added.',
 };
 const ADDED = (n) => `${n} ${n === 1 ? 'game' : 'games'} added to your record.`;
@@ -28,7 +28,7 @@ const plural = (n, one, many) => `${n} ${n === 1 ? one : many}`;
 export class PlayedView {
   #dialog;
   #store;
-  #from = null;  // what had the keyboard before the dialog opened
+  #from = null; // what had the keyboard before the dialog opened
 
   constructor(dialog, opener, store) {
     this.#dialog = dialog;
@@ -74,7 +74,12 @@ export class PlayedView {
       ["Days of the day's game played", String(seen.days)],
       ['Days in a row now', String(seen.current)],
       ['Most days in a row', String(seen.longest)],
-      ["Today's game", seen.today ? `${plural(seen.today.found, 'player', 'players')} found, ${seen.today.points} points` : 'not played yet'],
+      [
+        "Today's game",
+        seen.today
+          ? `${plural(seen.today.found, 'player', 'players')} found, ${seen.today.points} points`
+          : 'not played yet',
+      ],
     ]);
     this.#chart(seen.last);
   }
@@ -98,7 +103,7 @@ export class PlayedView {
     const svg = this.#part('chart');
     svg.replaceChildren();
     svg.setAttribute('viewBox', `0 0 ${CHART.width} ${CHART.height}`);
-    svg.setAttribute('preserveAspectRatio', 'none');  // the dialog's width, whatever it is
+    svg.setAttribute('preserveAspectRatio', 'none'); // the dialog's width, whatever it is
     const width = CHART.width / LAST_SHOWN;
     const most = Math.max(CLEAN_POINTS, ...last.map((game) => game.points));
     last.forEach(({ points }, i) => {

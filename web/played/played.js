@@ -5,15 +5,15 @@
 // have every game and its date. Plain data, no storage (see played-store.js).
 import { isRunId } from '../run/run-id.js';
 
-export const FORMAT = 1;  // of the record and of its code; a newer page reads every older one
-export const CODE = 'ZBH';  // a code begins ZBH<format>:
+export const FORMAT = 1; // of the record and of its code; a newer page reads every older one
+export const CODE = 'ZBH'; // a code begins ZBH<format>:
 
 // What bounds a game's figures: the players of a game's list, and the points
 // of a player found without a miss (the core's).
 const PLAYERS = 189;
 export const CLEAN_POINTS = 30;
 const MOST_POINTS = PLAYERS * CLEAN_POINTS;
-export const LAST_SHOWN = 30;  // games in the chart of the last games
+export const LAST_SHOWN = 30; // games in the chart of the last games
 
 // How a game ended, as the core tells it.
 export const ENDINGS = ['hanged', 'quit', 'every player found'];
@@ -28,8 +28,16 @@ export function entryOf({ at, day, named, game, points, found, ending, run }) {
 }
 
 // An entry's fields by name; the record keeps them as the array above.
-const fieldsOf = ([end, day, which, number, points, found, ending, run]) =>
-  ({ end, day, which, number, points, found, ending, run });
+const fieldsOf = ([end, day, which, number, points, found, ending, run]) => ({
+  end,
+  day,
+  which,
+  number,
+  points,
+  found,
+  ending,
+  run,
+});
 
 const isCount = (n, max) => Number.isSafeInteger(n) && n >= 0 && n <= max;
 const isDay = (n) => isCount(n, 99991231) && dayNumber(n) !== null;
@@ -37,9 +45,17 @@ const isDay = (n) => isCount(n, 99991231) && dayNumber(n) !== null;
 export function isEntry(e) {
   if (!Array.isArray(e) || e.length !== 8) return false;
   const { end, day, which, number, points, found, ending, run } = fieldsOf(e);
-  return isCount(end, 2 ** 40) && isDay(day) && typeof which === 'string' && /^(o|s\d{1,10}|d\d{8})$/.test(which) &&
-    isCount(number, 2 ** 31) && isCount(points, MOST_POINTS) && isCount(found, PLAYERS) &&
-    isCount(ending, ENDINGS.length - 1) && isRunId(run);
+  return (
+    isCount(end, 2 ** 40) &&
+    isDay(day) &&
+    typeof which === 'string' &&
+    /^(o|s\d{1,10}|d\d{8})$/.test(which) &&
+    isCount(number, 2 ** 31) &&
+    isCount(points, MOST_POINTS) &&
+    isCount(found, PLAYERS) &&
+    isCount(ending, ENDINGS.length - 1) &&
+    isRunId(run)
+  );
 }
 
 // A game is (run, number): recorded once.
@@ -115,7 +131,8 @@ function dayNumber(seed) {
   const [year, month, day] = [Math.floor(seed / 10000), Math.floor(seed / 100) % 100, seed % 100];
   const time = Date.UTC(year, month - 1, day);
   const date = new Date(time);
-  if (year < 1000 || date.getUTCFullYear() !== year || date.getUTCMonth() !== month - 1 || date.getUTCDate() !== day) return null;
+  if (year < 1000 || date.getUTCFullYear() !== year || date.getUTCMonth() !== month - 1 || date.getUTCDate() !== day)
+    return null;
   return time / 86400000;
 }
 

@@ -22,8 +22,12 @@ const FORM = 1;
 const AT_ANY_WAIT = Number.MAX_SAFE_INTEGER;
 const asBatches = (text) => (text.match(/[^\n]*\n|[^\n]+$/g) ?? []).map((line) => [AT_ANY_WAIT, line]);
 
-const isBatch = (batch) => Array.isArray(batch) && batch.length === 2 && Number.isSafeInteger(batch[0]) &&
-  batch[0] >= 0 && typeof batch[1] === 'string';
+const isBatch = (batch) =>
+  Array.isArray(batch) &&
+  batch.length === 2 &&
+  Number.isSafeInteger(batch[0]) &&
+  batch[0] >= 0 &&
+  typeof batch[1] === 'string';
 
 // What storage holds for a run, if it is one this build can play again:
 // { id, named: a named game or null, seeds: [numbers], sent: [[at, text]] },
@@ -38,16 +42,24 @@ export function loadRun(storage, build) {
   if (text === null) return { none: true };
   try {
     const run = JSON.parse(text);
-    if (typeof run?.build !== 'string' || !Array.isArray(run.seeds) || (run.v !== undefined && run.v !== FORM) ||
-        !(typeof run.sent === 'string' || (Array.isArray(run.sent) && run.sent.every(isBatch))) ||
-        !run.seeds.every((s) => Number.isInteger(s) && s >= 0 && s < 2 ** 32) ||
-        (run.named !== undefined && run.named !== null && !isNamed(run.named)) ||
-        (run.id !== undefined && !isRunId(run.id)))
+    if (
+      typeof run?.build !== 'string' ||
+      !Array.isArray(run.seeds) ||
+      (run.v !== undefined && run.v !== FORM) ||
+      !(typeof run.sent === 'string' || (Array.isArray(run.sent) && run.sent.every(isBatch))) ||
+      !run.seeds.every((s) => Number.isInteger(s) && s >= 0 && s < 2 ** 32) ||
+      (run.named !== undefined && run.named !== null && !isNamed(run.named)) ||
+      (run.id !== undefined && !isRunId(run.id))
+    )
       return { unreadable: true };
     // A run in which nothing was typed has nothing to lose.
     if (run.build !== build) return run.sent.length > 0 ? { otherBuild: true } : { none: true };
-    return { id: run.id ?? newRunId(), named: run.named ?? null, seeds: run.seeds,
-             sent: typeof run.sent === 'string' ? asBatches(run.sent) : run.sent };
+    return {
+      id: run.id ?? newRunId(),
+      named: run.named ?? null,
+      seeds: run.seeds,
+      sent: typeof run.sent === 'string' ? asBatches(run.sent) : run.sent,
+    };
   } catch {
     return { unreadable: true };
   }
@@ -65,13 +77,13 @@ export class KeptRun {
   #id;
   #named;
   #seeds = [];
-  #replayed;          // the seeds of an earlier life of this run, not yet given again
+  #replayed; // the seeds of an earlier life of this run, not yet given again
   #sent = [];
   #dirty = false;
   #failed = false;
   #stopped = false;
   #told = false;
-  #telling = Promise.resolve();  // the worker is told in order
+  #telling = Promise.resolve(); // the worker is told in order
 
   // `version` is the site's, told to the service worker while the run is
   // kept; `run` is the game chosen: { id, named, seeds } (seeds to give
@@ -84,7 +96,7 @@ export class KeptRun {
     this.#refused = refused;
     this.#named = named;
     this.#replayed = [...seeds];
-    this.#dirty = true;  // kept from its first wait, even before a line is typed
+    this.#dirty = true; // kept from its first wait, even before a line is typed
   }
 
   // This run's identity: its games are (id, game number).
@@ -117,7 +129,19 @@ export class KeptRun {
   save() {
     if (!this.#dirty || this.#failed || this.#stopped) return;
     this.#dirty = false;
-    this.#write(() => this.#storage.setItem(RUN, JSON.stringify({ v: FORM, build: this.#build, id: this.#id, named: this.#named, seeds: this.#seeds, sent: this.#sent })));
+    this.#write(() =>
+      this.#storage.setItem(
+        RUN,
+        JSON.stringify({
+          v: FORM,
+          build: this.#build,
+          id: this.#id,
+          named: this.#named,
+          seeds: this.#seeds,
+          sent: this.#sent,
+        }),
+      ),
+    );
     // Once something was typed there is a run to lose: the newest version waits for it.
     if (!this.#failed && !this.#told && this.#sent.length > 0) {
       this.#told = true;

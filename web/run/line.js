@@ -11,8 +11,8 @@
 
 const encoder = new TextEncoder();
 const END_OF_INPUT = null;
-export const LINE_MAX = 4095;    // as a Linux terminal's line discipline keeps a line
-export const UNREAD_MAX = 4096;  // bytes sent and not yet read before lines wait
+export const LINE_MAX = 4095; // as a Linux terminal's line discipline keeps a line
+export const UNREAD_MAX = 4096; // bytes sent and not yet read before lines wait
 
 // A first-in first-out queue whose every operation costs the same however
 // long it is (an array's shift() moves every element).
@@ -92,15 +92,15 @@ class Pasted {
 
 export class LineInput {
   #echo;
-  #incoming = new Queue();  // lines, pastes and Ctrl-D not yet sent, as they came
-  #sent = new Queue();      // byte chunks sent and not yet read; END_OF_INPUT marks Ctrl-D
-  #unread = 0;              // bytes in #sent
-  #ends = 0;                // END_OF_INPUT marks in #sent
-  #wake = null;             // resolves the read that waits for something to be sent
+  #incoming = new Queue(); // lines, pastes and Ctrl-D not yet sent, as they came
+  #sent = new Queue(); // byte chunks sent and not yet read; END_OF_INPUT marks Ctrl-D
+  #unread = 0; // bytes in #sent
+  #ends = 0; // END_OF_INPUT marks in #sent
+  #wake = null; // resolves the read that waits for something to be sent
   #oneKey = false;
-  #echoed = '';             // echo not yet written
-  #sending = '';            // text sent in this pump, queued as one chunk when it ends
-  #replay = new Queue();    // the batches of a kept run, played again first
+  #echoed = ''; // echo not yet written
+  #sending = ''; // text sent in this pump, queued as one chunk when it ends
+  #replay = new Queue(); // the batches of a kept run, played again first
   #recorded;
   #idle;
   #at;
@@ -190,7 +190,7 @@ export class LineInput {
       this.#idle();
       await new Promise((resolve) => (this.#wake = resolve));
     }
-    this.#oneKey = false;  // a key typed ahead answers a wait for one key
+    this.#oneKey = false; // a key typed ahead answers a wait for one key
     if (this.#sent.peek() === END_OF_INPUT) {
       this.#sent.shift();
       --this.#ends;
@@ -198,7 +198,7 @@ export class LineInput {
       return new Uint8Array(0);
     }
     const bytes = new Uint8Array(Math.min(capacity, this.pending()));
-    for (let filled = 0; filled < bytes.length;) {
+    for (let filled = 0; filled < bytes.length; ) {
       const head = this.#sent.peek();
       const part = head.subarray(0, bytes.length - filled);
       bytes.set(part, filled);
@@ -259,7 +259,7 @@ export class LineInput {
     this.#echoed += text;
     this.#flushSent();
     this.#echoBatch();
-    if (this.#replay.length === 0) this.#pump();  // what came meanwhile
+    if (this.#replay.length === 0) this.#pump(); // what came meanwhile
   }
 
   #sendLine(text, end) {

@@ -23,10 +23,10 @@ export const State = Object.freeze({
 
 export class Run {
   #state = State.claiming;
-  #input = null;    // the game's line, from the run's start on
-  #kept = null;     // the run as storage keeps it
-  #written = 0;     // bytes the game has written: where each batch of lines went
-  #decoder = null;  // the text of those bytes
+  #input = null; // the game's line, from the run's start on
+  #kept = null; // the run as storage keeps it
+  #written = 0; // bytes the game has written: where each batch of lines went
+  #decoder = null; // the text of those bytes
   #page;
 
   // `page`: { storage, transcript, spoken, notes, field, updates,
@@ -61,7 +61,12 @@ export class Run {
     if (saved.otherBuild) this.#show(OTHER_VERSION);
     if (saved.unreadable) notes.show('storage', UNREADABLE);
     const chosen = this.#page.choose(saved);
-    this.#kept = new KeptRun(storage, { build: BUILD, version: VERSION }, () => notes.show('storage', NOT_KEPT), chosen);
+    this.#kept = new KeptRun(
+      storage,
+      { build: BUILD, version: VERSION },
+      () => notes.show('storage', NOT_KEPT),
+      chosen,
+    );
     this.#written = 0;
     this.#decoder = new TextDecoder();
     this.#input = new LineInput((text) => transcript.write(text), {

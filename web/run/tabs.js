@@ -7,7 +7,7 @@
 // both play.
 export const RUN = 'zaro-hangman-run';
 const TAKE_BACK = 'zaro-hangman-take-back';
-const held = new Promise(() => {});  // a lock is held for the page's life
+const held = new Promise(() => {}); // a lock is held for the page's life
 
 // Asks for the run at once. `free` resolves true once this tab holds it,
 // or false if another tab has it; then `takeOver()` takes it and resolves
@@ -18,15 +18,18 @@ export function claimRun() {
   const locks = navigator.locks;
   let lose;
   const lost = new Promise((resolve) => (lose = resolve));
-  if (!locks) return { free: Promise.resolve(true), takeOver: () => Promise.resolve(), lost };  // no way to tell: play here
-  const hold = (options) => new Promise((resolve) => {
-    locks.request(RUN, options, (lock) => {
-      resolve(lock !== null);
-      return lock ? held : undefined;
-    }).catch((error) => {
-      if (error.name === 'AbortError') lose();
+  if (!locks) return { free: Promise.resolve(true), takeOver: () => Promise.resolve(), lost }; // no way to tell: play here
+  const hold = (options) =>
+    new Promise((resolve) => {
+      locks
+        .request(RUN, options, (lock) => {
+          resolve(lock !== null);
+          return lock ? held : undefined;
+        })
+        .catch((error) => {
+          if (error.name === 'AbortError') lose();
+        });
     });
-  });
   const takeOver = () => hold({ steal: true });
   return { free: takingBack() ? takeOver() : hold({ ifAvailable: true }), takeOver, lost };
 }
@@ -35,7 +38,7 @@ export function claimRun() {
 export function reloadToTakeBack() {
   try {
     sessionStorage.setItem(TAKE_BACK, '1');
-  } catch {}  // then the player is asked once more
+  } catch {} // then the player is asked once more
   location.reload();
 }
 

@@ -20,7 +20,8 @@ function keyOf(event) {
   if (event.key === 'Escape') return '\x1b';
   if (event.key === 'Tab') return '\t';
   if ([...event.key].length !== 1 || event.altKey || event.metaKey) return null;
-  if (event.ctrlKey) return /^[a-z]$/i.test(event.key) ? String.fromCharCode(event.key.toUpperCase().charCodeAt(0) - 64) : null;
+  if (event.ctrlKey)
+    return /^[a-z]$/i.test(event.key) ? String.fromCharCode(event.key.toUpperCase().charCodeAt(0) - 64) : null;
   return event.key;
 }
 
@@ -100,7 +101,7 @@ export class Field {
 // `next()` asks for the next run.
 function listen(field, game, next) {
   field.addEventListener('keydown', (event) => {
-    if (event.isComposing || event.keyCode === 229) return;  // the IME's own
+    if (event.isComposing || event.keyCode === 229) return; // the IME's own
     const input = game();
     if (!input) {
       if (event.key === 'Enter') next();
@@ -134,7 +135,7 @@ function listen(field, game, next) {
   field.addEventListener('paste', (event) => {
     const text = event.clipboardData?.getData('text/plain') ?? '';
     const input = game();
-    if (!input || !/[\r\n]/.test(text)) return;  // the field's own
+    if (!input || !/[\r\n]/.test(text)) return; // the field's own
     event.preventDefault();
     const { value, selectionStart: start, selectionEnd: end } = field;
     const whole = value.slice(0, start) + text + value.slice(end);

@@ -24,7 +24,8 @@ const MASK = /^[A-Z]*-[A-Z-]*$/;
 // ("K, blank, K, K, 4 blanks"); the guessed letters after a mask spelled out
 // ("E K"), or they are read as a word.
 function sayMaskLine(line) {
-  return line.match(/-+|[A-Z]/g)
+  return line
+    .match(/-+|[A-Z]/g)
     .map((run) => (run[0] !== '-' ? run : run.length === 1 ? 'blank' : `${run.length} blanks`))
     .join(', ');
 }
@@ -50,18 +51,19 @@ function lastOf(text) {
 export class Spoken {
   #region;
   #piece = '';
-  #notes = [];        // notes that came while a piece was being written: said before it
+  #notes = []; // notes that came while a piece was being written: said before it
   #gathering = false; // a piece is being written: the game has not waited yet
-  #held = null;       // what was to be said before the page settled, or null once it has
+  #held = null; // what was to be said before the page settled, or null once it has
 
   constructor(region) {
     this.#region = region;
     this.#held = [];
-    const settle = () => setTimeout(() => {
-      const held = this.#held.join('\n');
-      this.#held = null;
-      this.#say(held);
-    }, SETTLE_MS);
+    const settle = () =>
+      setTimeout(() => {
+        const held = this.#held.join('\n');
+        this.#held = null;
+        this.#say(held);
+      }, SETTLE_MS);
     if (document.readyState === 'complete') settle();
     else addEventListener('load', settle, { once: true });
   }

@@ -12,17 +12,17 @@
 
 const HIGH_WATERMARK = 128 * 1024;
 const BLOCK_LINES = 250;
-const SCROLLBACK_BLOCKS = 100;  // 25,000 lines: a whole game of 189 words fits
+const SCROLLBACK_BLOCKS = 100; // 25,000 lines: a whole game of 189 words fits
 
 export class Transcript {
   #log;
   #view;
-  #batch = '';        // written in this task, added when it ends
-  #tail;              // the text node of the last line, not yet ended
-  #block = null;      // the text node of the newest block of complete lines
+  #batch = ''; // written in this task, added when it ends
+  #tail; // the text node of the last line, not yet ended
+  #block = null; // the text node of the newest block of complete lines
   #blockLines = 0;
-  #sinceTurn = 0;     // characters added since the page last had a turn
-  #turn = null;       // resolves when it has had one
+  #sinceTurn = 0; // characters added since the page last had a turn
+  #turn = null; // resolves when it has had one
   #following = false; // the view is to be scrolled to the prompt before the next frame
 
   // `log` holds the text, before its last child (the line being typed);
@@ -46,11 +46,13 @@ export class Transcript {
   // since the page last had a turn.
   drained() {
     if (this.#sinceTurn < HIGH_WATERMARK) return Promise.resolve();
-    this.#turn ??= new Promise((resolve) => setTimeout(() => {
-      this.#sinceTurn = 0;
-      this.#turn = null;
-      resolve();
-    }));
+    this.#turn ??= new Promise((resolve) =>
+      setTimeout(() => {
+        this.#sinceTurn = 0;
+        this.#turn = null;
+        resolve();
+      }),
+    );
     return this.#turn;
   }
 
@@ -84,7 +86,7 @@ export class Transcript {
 
   // Adds text.slice(0, end), which ends with a line break, block by block.
   #addLines(text, end) {
-    for (let at = 0; at < end;) {
+    for (let at = 0; at < end; ) {
       if (!this.#block || this.#blockLines >= BLOCK_LINES) this.#newBlock();
       let next = at;
       while (next < end && this.#blockLines < BLOCK_LINES) {

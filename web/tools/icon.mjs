@@ -9,7 +9,7 @@ import { deflateSync } from 'node:zlib';
 const BACKGROUND = [0, 0, 0];
 const BALL = [232, 112, 42];
 const SEAM = [40, 20, 10];
-const SAMPLES = 4;  // per side of a pixel, for smooth edges
+const SAMPLES = 4; // per side of a pixel, for smooth edges
 
 // The colour at a point of the unit square.
 function colourAt(x, y) {
@@ -19,14 +19,13 @@ function colourAt(x, y) {
   if (Math.hypot(dx, dy) > r) return BACKGROUND;
   const seam = 0.022;
   const onSide = (cx) => Math.abs(Math.hypot(x - cx, dy) - 0.9 * r) < seam;
-  if (Math.abs(dx) < seam || Math.abs(dy) < seam || onSide(0.5 - 1.3 * r) || onSide(0.5 + 1.3 * r))
-    return SEAM;
+  if (Math.abs(dx) < seam || Math.abs(dy) < seam || onSide(0.5 - 1.3 * r) || onSide(0.5 + 1.3 * r)) return SEAM;
   if (Math.hypot(dx, dy) > r - seam) return SEAM;
   return BALL;
 }
 
 function pixels(size) {
-  const rows = Buffer.alloc(size * (1 + 3 * size));  // each row: filter byte 0, then RGB
+  const rows = Buffer.alloc(size * (1 + 3 * size)); // each row: filter byte 0, then RGB
   for (let py = 0; py < size; ++py) {
     for (let px = 0; px < size; ++px) {
       const sum = [0, 0, 0];
@@ -35,8 +34,7 @@ function pixels(size) {
           const c = colourAt((px + (sx + 0.5) / SAMPLES) / size, (py + (sy + 0.5) / SAMPLES) / size);
           for (let i = 0; i < 3; ++i) sum[i] += c[i];
         }
-      for (let i = 0; i < 3; ++i)
-        rows[py * (1 + 3 * size) + 1 + 3 * px + i] = Math.round(sum[i] / (SAMPLES * SAMPLES));
+      for (let i = 0; i < 3; ++i) rows[py * (1 + 3 * size) + 1 + 3 * px + i] = Math.round(sum[i] / (SAMPLES * SAMPLES));
     }
   }
   return rows;
@@ -67,8 +65,8 @@ function png(size) {
   const header = Buffer.alloc(13);
   header.writeUInt32BE(size, 0);
   header.writeUInt32BE(size, 4);
-  header[8] = 8;  // bits per channel
-  header[9] = 2;  // RGB
+  header[8] = 8; // bits per channel
+  header[9] = 2; // RGB
   return Buffer.concat([
     Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
     chunk('IHDR', header),
@@ -83,15 +81,15 @@ const ICO_SIZES = [16, 24, 32, 48, 64, 256];
 function ico() {
   const images = ICO_SIZES.map(png);
   const header = Buffer.alloc(6 + 16 * images.length);
-  header.writeUInt16LE(1, 2);  // an icon
+  header.writeUInt16LE(1, 2); // an icon
   header.writeUInt16LE(images.length, 4);
   let at = header.length;
   images.forEach((image, i) => {
     const entry = 6 + 16 * i;
-    header[entry] = ICO_SIZES[i] % 256;  // 0 stands for 256
+    header[entry] = ICO_SIZES[i] % 256; // 0 stands for 256
     header[entry + 1] = ICO_SIZES[i] % 256;
-    header.writeUInt16LE(1, entry + 4);  // colour planes
-    header.writeUInt16LE(24, entry + 6);  // bits per pixel
+    header.writeUInt16LE(1, entry + 4); // colour planes
+    header.writeUInt16LE(24, entry + 6); // bits per pixel
     header.writeUInt32LE(image.length, entry + 8);
     header.writeUInt32LE(at, entry + 12);
     at += image.length;

@@ -15,11 +15,16 @@ const unnamed = (text) => text.replace(NAME, (_, kind) => `${kind}-${'0'.repeat(
 const digest = (bytes) => createHash('sha256').update(bytes).digest('hex').slice(0, 16);
 const file = (name) => path.join(site, name);
 
-const files = readdirSync(site).filter((name) => name !== 'sw.js').sort();
+const files = readdirSync(site)
+  .filter((name) => name !== 'sw.js')
+  .sort();
 const hash = createHash('sha256');
 for (const name of files) {
   const bytes = readFileSync(file(name));
-  hash.update(`${name}\0`).update(name.endsWith('.js') ? unnamed(bytes.toString('utf8')) : bytes).update('\0');
+  hash
+    .update(`${name}\0`)
+    .update(name.endsWith('.js') ? unnamed(bytes.toString('utf8')) : bytes)
+    .update('\0');
 }
 const names = { build: digest(readFileSync(file('zaro-hangman.wasm'))), version: hash.digest('hex').slice(0, 16) };
 const named = (text) => unnamed(text).replace(NAME, (_, kind) => `${kind}-${names[kind]}`);

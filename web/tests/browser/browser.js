@@ -34,19 +34,28 @@ const types = {
 // window.shared), and a record of every policy violation (window.violations)
 // and uncaught error (window.errors).
 function hooks(params) {
-  const lines = ['window.violations = [];', 'window.errors = [];',
-                 // biome-ignore lint/suspicious/noTemplateCurlyInString: the page's own script, which fills it in
-                 "document.addEventListener('securitypolicyviolation', (e) => window.violations.push(`${e.violatedDirective} ${e.blockedURI}`));",
-                 "addEventListener('error', (e) => window.errors.push(String(e.message)));",
-                 "addEventListener('unhandledrejection', (e) => window.errors.push(String(e.reason)));"];
+  const lines = [
+    'window.violations = [];',
+    'window.errors = [];',
+    // biome-ignore lint/suspicious/noTemplateCurlyInString: the page's own script, which fills it in
+    "document.addEventListener('securitypolicyviolation', (e) => window.violations.push(`${e.violatedDirective} ${e.blockedURI}`));",
+    "addEventListener('error', (e) => window.errors.push(String(e.message)));",
+    "addEventListener('unhandledrejection', (e) => window.errors.push(String(e.reason)));",
+  ];
   if (params.has('now')) lines.push(`Date.now = () => ${Number(params.get('now'))};`);
   if (params.has('share')) {
-    const sheet = params.get('share') === 'present' ? "async (data) => { window.shared.push(['shared', data.text, data.url]); }" : 'undefined';
-    lines.push('window.shared = [];',
-               `Object.defineProperty(navigator, 'share', { value: ${sheet}, configurable: true });`,
-               "Object.defineProperty(navigator, 'clipboard', { value: { writeText: async (text) => { window.shared.push(['copied', text]); } }, configurable: true });");
+    const sheet =
+      params.get('share') === 'present'
+        ? "async (data) => { window.shared.push(['shared', data.text, data.url]); }"
+        : 'undefined';
+    lines.push(
+      'window.shared = [];',
+      `Object.defineProperty(navigator, 'share', { value: ${sheet}, configurable: true });`,
+      "Object.defineProperty(navigator, 'clipboard', { value: { writeText: async (text) => { window.shared.push(['copied', text]); } }, configurable: true });",
+    );
   }
-  if (params.has('refuse')) lines.push("Storage.prototype.setItem = () => { throw new DOMException('refused', 'QuotaExceededError'); };");
+  if (params.has('refuse'))
+    lines.push("Storage.prototype.setItem = () => { throw new DOMException('refused', 'QuotaExceededError'); };");
   return lines.join('\n') + '\n';
 }
 
@@ -61,7 +70,7 @@ export async function serve(root = site, { hooks: always = false } = {}) {
   let from = root;
   let stall = 0;
   const server = http.createServer(async (request, response) => {
-    if (stall === Infinity) return;  // the connection stays open, unanswered
+    if (stall === Infinity) return; // the connection stays open, unanswered
     if (stall) await new Promise((resolve) => setTimeout(resolve, stall));
     const url = new URL(request.url, 'http://host');
     if (url.pathname === '/test-hooks.js') {
@@ -123,7 +132,7 @@ export async function open(use, { now, phone, keep, refuse, share, hash } = {}) 
 export async function screen(page) {
   const text = await page.script(() => {
     const log = document.getElementById('transcript');
-    if (!log) return 'no transcript';  // none while the page loads
+    if (!log) return 'no transcript'; // none while the page loads
     return log.textContent + document.getElementById('line').value;
   });
   const lines = text.split('\n').map((l) => l.trimEnd());
@@ -135,15 +144,18 @@ export async function screen(page) {
 // event; big texts are made in the page (megabytes need not cross the
 // driver's wire): `unit` repeated `count` times, then `tail`.
 export function paste(page, unit, count = 1, tail = '') {
-  return page.script(({ unit, count, tail }) => {
-    const event = new ClipboardEvent('paste', { clipboardData: new DataTransfer(), bubbles: true, cancelable: true });
-    // Firefox gives the event a copy of the data given to it: the text goes
-    // into the event's own.
-    event.clipboardData.setData('text/plain', unit.repeat(count) + tail);
-    const field = document.getElementById('line');
-    field.focus();
-    field.dispatchEvent(event);
-  }, { unit, count, tail });
+  return page.script(
+    ({ unit, count, tail }) => {
+      const event = new ClipboardEvent('paste', { clipboardData: new DataTransfer(), bubbles: true, cancelable: true });
+      // Firefox gives the event a copy of the data given to it: the text goes
+      // into the event's own.
+      event.clipboardData.setData('text/plain', unit.repeat(count) + tail);
+      const field = document.getElementById('line');
+      field.focus();
+      field.dispatchEvent(event);
+    },
+    { unit, count, tail },
+  );
 }
 
 // Waits until the screen holds; a page that reloads itself ("Play here",
@@ -168,7 +180,7 @@ export async function enter(page, line) {
 // Waits until the game has answered: the screen stops changing.
 export async function settle(page) {
   let last = null;
-  for (let same = 0; same < 4;) {
+  for (let same = 0; same < 4; ) {
     await new Promise((resolve) => setTimeout(resolve, 40));
     const now = (await screen(page)).join('\n');
     same = now === last ? same + 1 : 0;
@@ -184,7 +196,10 @@ export const expectedScreen = (now, typed) => transcript([String(Math.floor(now 
 
 // The screen the core's transcript tool makes of `typed` with its arguments.
 function transcript(args, typed) {
-  const text = execFileSync('node', [path.join(build, 'web-transcript.js'), ...args], { input: typed, encoding: 'utf8' });
+  const text = execFileSync('node', [path.join(build, 'web-transcript.js'), ...args], {
+    input: typed,
+    encoding: 'utf8',
+  });
   return text.split('\n').map((line) => line.trimEnd());
 }
 
@@ -195,13 +210,17 @@ export const expectedNamedScreen = (seed, typed) => transcript([String(seed), 'n
 // The seed table that every platform plays (tests/seeds.txt): rows of
 // { seed, words: [1st, 2nd, 3rd of the first game, 1st of the second] }.
 export const SEED_TABLE = readFileSync(path.resolve(build, '../../tests/seeds.txt'), 'utf8')
-  .split('\n').filter((line) => line && !line.startsWith('#'))
-  .map((line) => line.split(' ')).map(([seed, ...words]) => ({ seed: Number(seed), words }));
+  .split('\n')
+  .filter((line) => line && !line.startsWith('#'))
+  .map((line) => line.split(' '))
+  .map(([seed, ...words]) => ({ seed: Number(seed), words }));
 
 // The lines that find every word of the game on the clock `now` without a
 // miss, one line a word, and then leave.
 export function perfectInput(now) {
-  return execFileSync('node', [path.join(build, 'web-perfect-input.js'), String(Math.floor(now / 1000))], { encoding: 'utf8' });
+  return execFileSync('node', [path.join(build, 'web-perfect-input.js'), String(Math.floor(now / 1000))], {
+    encoding: 'utf8',
+  });
 }
 
 // Waits until `check`, run in the page, comes true; a check may return a promise.

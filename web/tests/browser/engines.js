@@ -39,7 +39,8 @@ function selected() {
   const names = (process.env.ENGINES ?? '').split(',').filter(Boolean);
   if (names.length === 0) return ALL;
   const unknown = names.filter((n) => !ALL.some((e) => e.name === n));
-  if (unknown.length) throw new Error(`unknown engine ${unknown.join(', ')}: the engines are ${ALL.map((e) => e.name).join(', ')}`);
+  if (unknown.length)
+    throw new Error(`unknown engine ${unknown.join(', ')}: the engines are ${ALL.map((e) => e.name).join(', ')}`);
   return ALL.filter((e) => names.includes(e.name));
 }
 
@@ -58,7 +59,13 @@ function tracked(browser) {
     async open(...args) {
       const page = await browser.open(...args);
       left.add(page);
-      return { ...page, close: async () => { left.delete(page); await page.close(); } };
+      return {
+        ...page,
+        close: async () => {
+          left.delete(page);
+          await page.close();
+        },
+      };
     },
     async closeLeft() {
       for (const page of left) await page.close().catch(() => {});

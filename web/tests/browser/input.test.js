@@ -13,7 +13,9 @@ forEachEngine((use) => {
   for (const [device, phone] of Object.entries(DEVICES)) {
     // Each engine names the ways its automation offers.
     for (const way of use.engine.ways) {
-      test(`${device}: "é" sent as ${way} is typed once and is a miss`, { skip: phone && use.engine.cannot.touch }, async () => {
+      test(`${device}: "é" sent as ${way} is typed once and is a miss`, {
+        skip: phone && use.engine.cannot.touch,
+      }, async () => {
         const page = await open(use, { now: NOW, phone });
         // As a player does: a tap (or a click) on the transcript to type into it.
         await page.click('#terminal');

@@ -4,7 +4,21 @@
 // result is offered to share. In every engine.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { ENDED, NOW, SEED_TABLE, enter, expectedNamedScreen, lastLine, open, paste, perfectInput, screen, settle, waitForScreen, waitInPage } from './browser.js';
+import {
+  ENDED,
+  NOW,
+  SEED_TABLE,
+  enter,
+  expectedNamedScreen,
+  lastLine,
+  open,
+  paste,
+  perfectInput,
+  screen,
+  settle,
+  waitForScreen,
+  waitInPage,
+} from './browser.js';
 import { forEachEngine } from './engines.js';
 
 // Noon on 15 December 2026 in UTC: that day in every zone from -11 to +11.
@@ -15,7 +29,8 @@ const PAUSE = 'Press any key to continue . . .';
 // Finds the first three words, hangs on the fourth, plays again, finds the
 // new game's first word and quits, as the native seed table test does.
 const letters = (word) => [...new Set(word)].join('');
-const tableInput = ({ words: [a, b, c, next] }) => `${letters(a)}\n${letters(b)}\n${letters(c)}\n12345\n1\n${letters(next)}\n;\n`;
+const tableInput = ({ words: [a, b, c, next] }) =>
+  `${letters(a)}\n${letters(b)}\n${letters(c)}\n12345\n1\n${letters(next)}\n;\n`;
 const revealed = (lines) => lines.filter((l) => l.startsWith('The player was ')).map((l) => l.slice(15, -1));
 const row = (seed) => SEED_TABLE.find((r) => r.seed === seed);
 
@@ -44,8 +59,10 @@ forEachEngine((use) => {
     const r = row(20261215);
     const typed = tableInput(r);
     const expected = expectedNamedScreen(20261215, typed);
-    for (const [now, address, note] of [[DAY, '#daily', "Today: The day's game of 15 December 2026."],
-                                        [DAY + 3 * DAYS, '#daily=20261215', "The day's game of 15 December 2026."]]) {
+    for (const [now, address, note] of [
+      [DAY, '#daily', "Today: The day's game of 15 December 2026."],
+      [DAY + 3 * DAYS, '#daily=20261215', "The day's game of 15 December 2026."],
+    ]) {
       const page = await open(use, { now, hash: address });
       assert.deepEqual(await notes(page), [note]);
       // Typed a line at a time, so that each is echoed as the game reads it.
@@ -64,10 +81,16 @@ forEachEngine((use) => {
       assert.equal(await shareNote(page), null, 'nothing to share before a game ends');
       await enter(page, '12345');
       const first = 'ZARO BC Hangman, the game of 15 December 2026: 0 players found, 0 points';
-      await waitInPage(page, (text) => document.querySelector('[data-note="share"]')?.textContent === `${text} Share`, first);
+      await waitInPage(
+        page,
+        (text) => document.querySelector('[data-note="share"]')?.textContent === `${text} Share`,
+        first,
+      );
       await page.click('[data-note="share"] button');
       await waitInPage(page, () => window.shared.length === 1);
-      assert.deepEqual(await shared(page), [sheet === 'present' ? ['shared', first, address] : ['copied', `${first}\n${address}`]]);
+      assert.deepEqual(await shared(page), [
+        sheet === 'present' ? ['shared', first, address] : ['copied', `${first}\n${address}`],
+      ]);
       if (sheet === 'absent') assert.equal(await shareNote(page), `${first} Copied to the clipboard. Share`);
       assert.ok(await lineHasFocus(page), 'the keyboard is back on the line');
       // The next game takes the button away; its own end brings it back.
@@ -77,7 +100,11 @@ forEachEngine((use) => {
       await enter(page, 'gew');
       await enter(page, ';');
       const second = 'ZARO BC Hangman, the game of 15 December 2026, game 2 of its run: 0 players found, 0 points';
-      await waitInPage(page, (text) => document.querySelector('[data-note="share"]')?.textContent.startsWith(text), second);
+      await waitInPage(
+        page,
+        (text) => document.querySelector('[data-note="share"]')?.textContent.startsWith(text),
+        second,
+      );
       // At the final wait the button takes no key: the game still waits.
       assert.equal(lastLine(await screen(page)), PAUSE);
       await page.click('[data-note="share"] button');
@@ -109,7 +136,10 @@ forEachEngine((use) => {
     const page = await open(use, { now: DAY });
     assert.deepEqual(await notes(page), []);
     await page.click('#games a');
-    await waitInPage(page, () => document.querySelector('[data-note="game"]')?.textContent === "Today: The day's game of 15 December 2026.");
+    await waitInPage(
+      page,
+      () => document.querySelector('[data-note="game"]')?.textContent === "Today: The day's game of 15 December 2026.",
+    );
     await waitForScreen(page, (l) => lastLine(l) === 'Enter your guess:');
     const lines = await enter(page, letters('GEWRGIOY'));
     assert.ok(lines.includes('The player was GEWRGIOY.'));
@@ -134,7 +164,7 @@ forEachEngine((use) => {
     await page.close();
   });
 
-  test('a kept day\'s game resumes as that day\'s game on a later date', async () => {
+  test("a kept day's game resumes as that day's game on a later date", async () => {
     const page = await open(use, { now: DAY, hash: '#daily' });
     const before = await enter(page, 'gew');
     const later = DAY + 2 * DAYS;
@@ -170,8 +200,10 @@ forEachEngine((use) => {
     await waitForScreen(page, (l) => l.length > 0 && l[0].startsWith('|===') && lastLine(l) === 'Enter your guess:');
     await waitInPage(page, () => !document.querySelector('[data-note="address"]'));
     // The record of games is refused too: a note of its own.
-    assert.deepEqual(await notes(page), ['This game cannot be kept on this device: it will be lost if the page is closed or reloaded.',
-                                         'Your games cannot be kept on this device just now: the games played now are not in your record.']);
+    assert.deepEqual(await notes(page), [
+      'This game cannot be kept on this device: it will be lost if the page is closed or reloaded.',
+      'Your games cannot be kept on this device just now: the games played now are not in your record.',
+    ]);
     await page.close();
   });
 });

@@ -9,7 +9,20 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { test } from 'node:test';
-import { ENDED, NOW, enter, firstPrompt, lastLine, open, screen, serve, settle, site, waitForScreen, waitInPage } from './browser.js';
+import {
+  ENDED,
+  NOW,
+  enter,
+  firstPrompt,
+  lastLine,
+  open,
+  screen,
+  serve,
+  settle,
+  site,
+  waitForScreen,
+  waitInPage,
+} from './browser.js';
 import { forEachEngine } from './engines.js';
 import { RUN as KEY } from '../../run/tabs.js';
 import { KEY as PLAYED } from '../../played/played-store.js';
@@ -27,7 +40,8 @@ async function visit(use, server, now) {
 }
 
 // The caches of the site's versions' files.
-const versionCaches = (page) => page.script(async () => (await caches.keys()).filter((name) => name.startsWith('zaro-hangman-version-')));
+const versionCaches = (page) =>
+  page.script(async () => (await caches.keys()).filter((name) => name.startsWith('zaro-hangman-version-')));
 
 // A copy of the site with one change, named anew as the build names a site.
 async function changedSite(change) {
@@ -47,13 +61,14 @@ const newModule = (dir) => {
 };
 
 const updateNote = (page) => page.script(() => document.querySelector('[data-note="update"]')?.textContent ?? null);
-const playedGames = (page) => page.script((key) => JSON.parse(localStorage.getItem(key) ?? 'null')?.games ?? [], PLAYED);
+const playedGames = (page) =>
+  page.script((key) => JSON.parse(localStorage.getItem(key) ?? 'null')?.games ?? [], PLAYED);
 const keptBuild = (page) => page.script((key) => JSON.parse(localStorage.getItem(key) ?? 'null')?.build ?? null, KEY);
 const UPDATED = 'A new version of the game is ready: it starts with the next new game.';
 
 // What becomes of the network after the first visit.
 const NETWORKS = {
-  'with the server gone': (server) => server.close(),  // every connection refused
+  'with the server gone': (server) => server.close(), // every connection refused
   'with a server that accepts and never answers': (server) => server.stall(Infinity),
   'with a server that answers every request after 3 s': (server) => server.stall(3000),
 };
@@ -83,7 +98,8 @@ forEachEngine((use) => {
     // A new address is opened as a new page: from the service worker's copy.
     await page.script(() => setTimeout(() => (location.hash = '#seed=1'), 0));
     const end = Date.now() + 10000;
-    const note = () => page.script(() => document.querySelector('[data-note="game"]')?.textContent ?? null).catch(() => null);
+    const note = () =>
+      page.script(() => document.querySelector('[data-note="game"]')?.textContent ?? null).catch(() => null);
     while ((await note()) !== 'The game of seed 1.') {
       assert.ok(Date.now() < end, 'the game of seed 1 never started');
       await new Promise((resolve) => setTimeout(resolve, 50));
@@ -106,7 +122,13 @@ forEachEngine((use) => {
   test('an updated site is in use by the second start after it is published, and the old cache goes', async () => {
     const updated = await changedSite(async (dir) => {
       const index = path.join(dir, 'index.html');
-      await writeFile(index, (await readFile(index, 'utf8')).replace('<title>ZARO BC Hangman</title>', '<title>ZARO BC Hangman, updated</title>'));
+      await writeFile(
+        index,
+        (await readFile(index, 'utf8')).replace(
+          '<title>ZARO BC Hangman</title>',
+          '<title>ZARO BC Hangman, updated</title>',
+        ),
+      );
     });
 
     const server = await serve();
@@ -119,10 +141,14 @@ forEachEngine((use) => {
     await page.reload();
     await waitForScreen(page, firstPrompt);
     assert.equal(await page.script(() => document.title), 'ZARO BC Hangman');
-    await waitInPage(page, async (old) => {
-      const names = (await caches.keys()).filter((name) => name.startsWith('zaro-hangman-version-'));
-      return names.length === 1 && names[0] !== old;
-    }, before);
+    await waitInPage(
+      page,
+      async (old) => {
+        const names = (await caches.keys()).filter((name) => name.startsWith('zaro-hangman-version-'));
+        return names.length === 1 && names[0] !== old;
+      },
+      before,
+    );
 
     // The second start is the new version's, and plays with the server gone.
     server.close();
@@ -133,7 +159,10 @@ forEachEngine((use) => {
     await rm(updated, { recursive: true, force: true });
   });
 
-  for (const [name, network] of [['', () => {}], [', with the server stopped once the update was fetched', (server) => server.close()]]) {
+  for (const [name, network] of [
+    ['', () => {}],
+    [', with the server stopped once the update was fetched', (server) => server.close()],
+  ]) {
     test(`an update never ends a kept run: it waits, and the next new run is the new version's${name}`, async () => {
       const updated = await changedSite(newModule);
       const server = await serve();
@@ -147,15 +176,26 @@ forEachEngine((use) => {
       server.serveFrom(updated);
       await page.reload();
       assert.deepEqual(await waitForScreen(page, (l) => l.length === before.length), before);
-      await waitInPage(page, async (text) => document.querySelector('[data-note="update"]')?.textContent === text, UPDATED);
+      await waitInPage(
+        page,
+        async (text) => document.querySelector('[data-note="update"]')?.textContent === text,
+        UPDATED,
+      );
       assert.equal((await versionCaches(page)).length, 2);
       network(server);
       for (let i = 0; i < 3; ++i) {
         await page.reload();
         assert.deepEqual(await waitForScreen(page, (l) => l.length === before.length), before);
-        await waitInPage(page, async (text) => document.querySelector('[data-note="update"]')?.textContent === text, UPDATED);
+        await waitInPage(
+          page,
+          async (text) => document.querySelector('[data-note="update"]')?.textContent === text,
+          UPDATED,
+        );
         assert.equal(await keptBuild(page), oldBuild);
-        assert.equal(await page.script(() => document.getElementById('transcript').textContent.includes('another version')), false);
+        assert.equal(
+          await page.script(() => document.getElementById('transcript').textContent.includes('another version')),
+          false,
+        );
       }
 
       // The run ends; Enter starts the next one in the new version.
@@ -167,13 +207,20 @@ forEachEngine((use) => {
       await page.press('Enter');
       const fresh = await waitForScreen(page, (l) => firstPrompt(l) && !l.includes(ENDED), 10);
       assert.ok(!fresh.some((l) => l.includes('H is in the word') || l.includes('another version')), fresh.join('\n'));
-      await waitInPage(page, async ([key, build]) => JSON.parse(localStorage.getItem(key) ?? 'null')?.build !== build, [KEY, oldBuild]);
+      await waitInPage(page, async ([key, build]) => JSON.parse(localStorage.getItem(key) ?? 'null')?.build !== build, [
+        KEY,
+        oldBuild,
+      ]);
       assert.notEqual(await keptBuild(page), null);
       assert.equal(await updateNote(page), null);
-      await waitInPage(page, async (old) => {
-        const names = (await caches.keys()).filter((name) => name.startsWith('zaro-hangman-version-'));
-        return names.length === 1 && names[0] !== old;
-      }, oldFiles);
+      await waitInPage(
+        page,
+        async (old) => {
+          const names = (await caches.keys()).filter((name) => name.startsWith('zaro-hangman-version-'));
+          return names.length === 1 && names[0] !== old;
+        },
+        oldFiles,
+      );
       // And it plays, from the new version's files; the record is whole.
       assert.ok((await enter(page, 'e')).some((l) => /^(That's right!|Sorry\.) E /.test(l)));
       assert.deepEqual(await playedGames(page), recorded);
@@ -183,7 +230,7 @@ forEachEngine((use) => {
     });
   }
 
-  test('the page\'s security policy holds: an inline script does not run, and the game breaks none of it', async () => {
+  test("the page's security policy holds: an inline script does not run, and the game breaks none of it", async () => {
     const server = await serve(site, { hooks: true });
     const page = await visit(use, server, NOW);
     await page.type('h');
@@ -197,7 +244,7 @@ forEachEngine((use) => {
         const script = document.createElement('script');
         script.textContent = 'window.inlineRan = true;';
         document.body.append(script);
-      } catch {}  // refused outright where the engine enforces Trusted Types
+      } catch {} // refused outright where the engine enforces Trusted Types
       await new Promise((resolve) => setTimeout(resolve, 100));
       return window.inlineRan === true;
     });

@@ -1,7 +1,19 @@
 // The game in a real browser, typed at as a player does, in every engine.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { ENDED, NOW, enter, expectedScreen, lastLine, open, paste, screen, settle, waitForScreen, waitInPage } from './browser.js';
+import {
+  ENDED,
+  NOW,
+  enter,
+  expectedScreen,
+  lastLine,
+  open,
+  paste,
+  screen,
+  settle,
+  waitForScreen,
+  waitInPage,
+} from './browser.js';
 import { forEachEngine } from './engines.js';
 
 forEachEngine((use) => {
@@ -9,14 +21,14 @@ forEachEngine((use) => {
     const page = await open(use, { now: NOW });
     // What is typed, key by key, and the line it sends.
     const lines = [
-      ['hu', 'hu'],            // two guesses on one line
-      ['x\bt', 't'],           // Backspace edits the line
-      ['H', 'H'],              // a repeated guess
-      ['é', 'é'],              // one guess of two bytes
-      ['cinso', 'cinso'],      // the rest of the word
-      ['12345', '12345'],      // hanged on the next word
-      ['x', 'x'],              // wrong input at the play-again prompt
-      ['2', '2'],              // leave
+      ['hu', 'hu'], // two guesses on one line
+      ['x\bt', 't'], // Backspace edits the line
+      ['H', 'H'], // a repeated guess
+      ['é', 'é'], // one guess of two bytes
+      ['cinso', 'cinso'], // the rest of the word
+      ['12345', '12345'], // hanged on the next word
+      ['x', 'x'], // wrong input at the play-again prompt
+      ['2', '2'], // leave
     ];
     for (const [keys] of lines) {
       // biome-ignore lint/suspicious/noControlCharactersInRegex: a Backspace, pressed as its key
@@ -34,7 +46,10 @@ forEachEngine((use) => {
     assert.deepEqual(shown, [...expected, ENDED]);
     // The paths the typing was meant to take.
     const all = shown.join('\n');
-    assert.match(all, /Enter your guess: hu\n\n=+\nThat's right! H is in the word\.\n[^=]*Enter your guess:\n=+\nThat's right! U/);
+    assert.match(
+      all,
+      /Enter your guess: hu\n\n=+\nThat's right! H is in the word\.\n[^=]*Enter your guess:\n=+\nThat's right! U/,
+    );
     assert.match(all, /You 've already guessed H/);
     assert.match(all, /Sorry\. é isn't in the word\./);
     assert.match(all, /The player was HUTCHINSON\./);
@@ -75,8 +90,10 @@ forEachEngine((use) => {
 
   // あ comes from a keyboard's key, an emoji from a picker, as text with no key.
   const noKey = 'an input event with no key (insertText)';
-  for (const [name, wide, send] of [['あ', 'あ', (page, text) => page.type(text)],
-                                    ['an emoji', '🏀', (page, text) => page.ways[noKey](text)]]) {
+  for (const [name, wide, send] of [
+    ['あ', 'あ', (page, text) => page.type(text)],
+    ['an emoji', '🏀', (page, text) => page.ways[noKey](text)],
+  ]) {
     test(`Backspace takes ${name} off the line whole`, async () => {
       const page = await open(use, { now: NOW });
       await send(page, wide);
@@ -97,7 +114,10 @@ forEachEngine((use) => {
     const lines = await settle(page);
     // Both lines are echoed as they are sent, as a terminal echoes a paste.
     assert.match(lines.join('\n'), /Enter your guess: a\nb\n/);
-    assert.deepEqual(lines.filter((l) => /^(Sorry|That's right)/.test(l)), ["Sorry. A isn't in the word.", "Sorry. B isn't in the word."]);
+    assert.deepEqual(
+      lines.filter((l) => /^(Sorry|That's right)/.test(l)),
+      ["Sorry. A isn't in the word.", "Sorry. B isn't in the word."],
+    );
     assert.equal(lastLine(lines), 'Enter your guess: c');
     assert.equal(await page.script(() => document.getElementById('line').value), 'c');
     await page.close();
@@ -118,7 +138,7 @@ forEachEngine((use) => {
     const page = await open(use, { now: NOW });
     await page.press('Control+d');
     await waitForScreen(page, (l) => lastLine(l) === ENDED);
-    await page.type('x');  // anything but Enter does nothing
+    await page.type('x'); // anything but Enter does nothing
     await settle(page);
     assert.equal(lastLine(await screen(page)), ENDED);
     await page.press('Enter');
@@ -139,33 +159,55 @@ forEachEngine((use) => {
     // The text field: named, and as a terminal's line is (no help, no correction).
     const field = await page.script(() => {
       const f = document.getElementById('line');
-      return Object.fromEntries(['aria-label', 'enterkeyhint', 'autocomplete', 'autocorrect', 'autocapitalize',
-                                 'spellcheck', 'maxlength'].map((a) => [a, f.getAttribute(a)]));
+      return Object.fromEntries(
+        ['aria-label', 'enterkeyhint', 'autocomplete', 'autocorrect', 'autocapitalize', 'spellcheck', 'maxlength'].map(
+          (a) => [a, f.getAttribute(a)],
+        ),
+      );
     });
-    assert.deepEqual(field, { 'aria-label': 'Your answer', enterkeyhint: 'send', autocomplete: 'off', autocorrect: 'off',
-                              autocapitalize: 'off', spellcheck: 'false', maxlength: '4095' });
+    assert.deepEqual(field, {
+      'aria-label': 'Your answer',
+      enterkeyhint: 'send',
+      autocomplete: 'off',
+      autocorrect: 'off',
+      autocapitalize: 'off',
+      spellcheck: 'false',
+      maxlength: '4095',
+    });
     // The widest line of the dialogue, the box of a word found without a
     // miss, stands on one line of a desktop's transcript.
-    const widest = expectedScreen(NOW, 'hutcinso\n;\n').reduce((a, l) => (Array.from(l).length > Array.from(a).length ? l : a), '');
+    const widest = expectedScreen(NOW, 'hutcinso\n;\n').reduce(
+      (a, l) => (Array.from(l).length > Array.from(a).length ? l : a),
+      '',
+    );
     assert.equal([...widest].length, 74);
     await page.type('hutcinso');
     await page.press('Enter');
     await settle(page);
-    assert.equal(await page.script((w) => {
-      const walker = document.createTreeWalker(document.getElementById('transcript'), NodeFilter.SHOW_TEXT);
-      let node = walker.nextNode();
-      while (node && !node.data.includes(w)) node = walker.nextNode();
-      const range = document.createRange();
-      range.setStart(node, node.data.indexOf(w));
-      range.setEnd(node, node.data.indexOf(w) + w.length);
-      // The lines its boxes stand on (WebKit adds an empty box at a line's edge).
-      return new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top))).size;
-    }, widest), 1);
+    assert.equal(
+      await page.script((w) => {
+        const walker = document.createTreeWalker(document.getElementById('transcript'), NodeFilter.SHOW_TEXT);
+        let node = walker.nextNode();
+        while (node && !node.data.includes(w)) node = walker.nextNode();
+        const range = document.createRange();
+        range.setStart(node, node.data.indexOf(w));
+        range.setEnd(node, node.data.indexOf(w) + w.length);
+        // The lines its boxes stand on (WebKit adds an empty box at a line's edge).
+        return new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top))).size;
+      }, widest),
+      1,
+    );
     // A screen reader hears the game through one live region, out of sight,
     // that gets each piece once (speech.test.js hears it with Orca); the
     // transcript and the notes are not live, or they would be read again.
-    assert.deepEqual(await page.script(() => [...document.querySelectorAll('[role="log"], [role="status"], [aria-live]')]
-      .filter((e) => !e.closest('dialog')).map((e) => e.id)), ['spoken']);
+    assert.deepEqual(
+      await page.script(() =>
+        [...document.querySelectorAll('[role="log"], [role="status"], [aria-live]')]
+          .filter((e) => !e.closest('dialog'))
+          .map((e) => e.id),
+      ),
+      ['spoken'],
+    );
     await page.close();
   });
 
@@ -176,10 +218,15 @@ forEachEngine((use) => {
     await waitInPage(page, () => document.getElementById('spoken').children.length > 0);
     const first = await spoken();
     assert.equal(first.length, 1);
-    assert.match(first[0], /^The game of seed 1\.\n\|={23}\|\n[\s\S]*\nPlayer 1 {2}\(8 letters\)\n\n8 blanks\n\nYou have 5 incorrect guesses left\.\n\nEnter your guess: $/);
+    assert.match(
+      first[0],
+      /^The game of seed 1\.\n\|={23}\|\n[\s\S]*\nPlayer 1 {2}\(8 letters\)\n\n8 blanks\n\nYou have 5 incorrect guesses left\.\n\nEnter your guess: $/,
+    );
     await enter(page, 'k');
-    assert.deepEqual((await spoken()).slice(1), ['\n==============================================\n'
-      + "That's right! K is in the word.\n\nK, blank, K, K, 4 blanks\nK\nYou have 5 incorrect guesses left.\n\nEnter your guess: "]);
+    assert.deepEqual((await spoken()).slice(1), [
+      '\n==============================================\n' +
+        "That's right! K is in the word.\n\nK, blank, K, K, 4 blanks\nK\nYou have 5 incorrect guesses left.\n\nEnter your guess: ",
+    ]);
     await page.close();
   });
 
@@ -195,15 +242,24 @@ forEachEngine((use) => {
       getSelection().removeAllRanges();
       getSelection().addRange(range);
       let copied = null;
-      document.addEventListener('copy', (event) => {
-        copied = getSelection().toString();
-        event.clipboardData.setData('text/plain', copied);
-        event.preventDefault();
-      }, { once: true });
+      document.addEventListener(
+        'copy',
+        (event) => {
+          copied = getSelection().toString();
+          event.clipboardData.setData('text/plain', copied);
+          event.preventDefault();
+        },
+        { once: true },
+      );
       document.execCommand('copy');
       return { copied: copied ?? getSelection().toString(), text: log.textContent };
     });
-    const lines = (t) => t.split('\n').map((l) => l.trimEnd()).join('\n').trim();
+    const lines = (t) =>
+      t
+        .split('\n')
+        .map((l) => l.trimEnd())
+        .join('\n')
+        .trim();
     assert.equal(lines(copied), lines(text));
     assert.match(copied, /That's right! H is in the word\.\n\nH---H-----\nH\nYou have 5 incorrect guesses left\./);
     await page.close();
@@ -215,18 +271,26 @@ forEachEngine((use) => {
     await page.type('hutcinso');
     await page.press('Enter');
     await settle(page);
-    const m = await page.script(() => ({ width: innerWidth, scroll: document.documentElement.scrollWidth,
-                                         view: document.getElementById('terminal').scrollWidth,
-                                         viewBox: document.getElementById('terminal').clientWidth }));
+    const m = await page.script(() => ({
+      width: innerWidth,
+      scroll: document.documentElement.scrollWidth,
+      view: document.getElementById('terminal').scrollWidth,
+      viewBox: document.getElementById('terminal').clientWidth,
+    }));
     assert.ok(m.width <= 640, `the window is ${m.width} px wide`);
     assert.ok(m.scroll <= m.width && m.view <= m.viewBox, JSON.stringify(m));
     await page.close();
   });
 
-  test('the accessibility tree holds the transcript in the main part, then the named field', { skip: use.engine.cannot.accessibilityTree }, async () => {
+  test('the accessibility tree holds the transcript in the main part, then the named field', {
+    skip: use.engine.cannot.accessibilityTree,
+  }, async () => {
     const page = await open(use, { now: NOW });
     const tree = await page.accessibilityTree('body');
-    assert.match(tree, /^- main:\n(.*\n)* {2}- text: "\|=+\| [^\n]*----------[^\n]*Enter your guess:"\n {2}- textbox "Your answer"(\n|$)/);
+    assert.match(
+      tree,
+      /^- main:\n(.*\n)* {2}- text: "\|=+\| [^\n]*----------[^\n]*Enter your guess:"\n {2}- textbox "Your answer"(\n|$)/,
+    );
     await page.close();
   });
 });

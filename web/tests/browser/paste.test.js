@@ -15,8 +15,11 @@ const HEAP_MB = 150;
 async function pasteAndSettle(page, [unit, count, tail]) {
   await page.script(() => {
     window.lastWrite = performance.now();
-    new MutationObserver(() => (window.lastWrite = performance.now()))
-      .observe(document.getElementById('transcript'), { childList: true, characterData: true, subtree: true });
+    new MutationObserver(() => (window.lastWrite = performance.now())).observe(document.getElementById('transcript'), {
+      childList: true,
+      characterData: true,
+      subtree: true,
+    });
   });
   const begin = await page.script(() => performance.now());
   await paste(page, unit, count, tail);
@@ -24,8 +27,13 @@ async function pasteAndSettle(page, [unit, count, tail]) {
   for (;;) {
     if (page.heapBytes) peak = Math.max(peak, await page.heapBytes());
     const { quiet, elapsed } = await page.script(() => ({
-      quiet: performance.now() - window.lastWrite, elapsed: performance.now() }));
-    if ((quiet >= 1000 && lastLine(await screen(page)) === 'Enter your guess:') || elapsed - begin > (SECONDS + 10) * 1000)
+      quiet: performance.now() - window.lastWrite,
+      elapsed: performance.now(),
+    }));
+    if (
+      (quiet >= 1000 && lastLine(await screen(page)) === 'Enter your guess:') ||
+      elapsed - begin > (SECONDS + 10) * 1000
+    )
       return { seconds: (elapsed - quiet - begin) / 1000, peakMb: page.heapBytes ? peak / 2 ** 20 : null };
     await new Promise((resolve) => setTimeout(resolve, 200));
   }
@@ -53,7 +61,8 @@ forEachEngine((use) => {
     test(`a paste of ${name} comes back to the prompt in time`, async () => {
       const page = await open(use, { now: NOW });
       const { seconds, peakMb } = await pasteAndSettle(page, paste);
-      const heap = peakMb === null ? `heap not read: ${use.engine.cannot.heap}` : `heap at most ${peakMb.toFixed(0)} MB`;
+      const heap =
+        peakMb === null ? `heap not read: ${use.engine.cannot.heap}` : `heap at most ${peakMb.toFixed(0)} MB`;
       console.log(`${use.engine.name}, ${name}: steady after ${seconds.toFixed(1)} s, ${heap}`);
       assert.ok(seconds < SECONDS, `${seconds} s`);
       // The paste was taken: its x's after the first are repeated guesses.

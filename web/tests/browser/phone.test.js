@@ -4,14 +4,26 @@
 // present a touch screen.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { ENDED, NOW, PHONE, address, expectedScreen, lastLine, open, screen, settle, waitForScreen, waitInPage } from './browser.js';
+import {
+  ENDED,
+  NOW,
+  PHONE,
+  address,
+  expectedScreen,
+  lastLine,
+  open,
+  screen,
+  settle,
+  waitForScreen,
+  waitInPage,
+} from './browser.js';
 import { forEachEngine } from './engines.js';
 
 const KEYS = [...'ABCDEFGHIJKLMNOPQRSTUVWXYZ12;'];
 
 // The keypad's button for `key`, found by its text, as a player finds it.
 const keyButton = async (page, key) =>
-  `#keypad button:nth-child(${1 + await page.script((k) => [...document.querySelectorAll('#keypad button')].findIndex((b) => b.textContent === k), key)})`;
+  `#keypad button:nth-child(${1 + (await page.script((k) => [...document.querySelectorAll('#keypad button')].findIndex((b) => b.textContent === k), key))})`;
 const tapKey = async (page, key) => page.click(await keyButton(page, key));
 
 // How the page sits on the screen: overflow, zoom, the text's size, and
@@ -25,8 +37,10 @@ function measure(page) {
     const x = field.left + 4;
     const y = field.top + field.height / 2;
     return {
-      innerWidth, scrollWidth: document.documentElement.scrollWidth,
-      viewScrollWidth: view.scrollWidth, viewWidth: view.clientWidth,
+      innerWidth,
+      scrollWidth: document.documentElement.scrollWidth,
+      viewScrollWidth: view.scrollWidth,
+      viewWidth: view.clientWidth,
       fontPx: parseFloat(getComputedStyle(view).fontSize),
       fieldInView: x >= 0 && x < innerWidth && y >= 0 && y < innerHeight && y < box.bottom,
       fieldUncovered: document.elementFromPoint(x, y)?.id === 'line',
@@ -40,30 +54,49 @@ function measure(page) {
 
 function assertFits(m, width, what) {
   assert.equal(m.innerWidth, width, `${what}: zoomed out`);
-  assert.ok(m.scrollWidth <= width && m.viewScrollWidth <= m.viewWidth, `${what}: scrolls sideways ${JSON.stringify(m)}`);
+  assert.ok(
+    m.scrollWidth <= width && m.viewScrollWidth <= m.viewWidth,
+    `${what}: scrolls sideways ${JSON.stringify(m)}`,
+  );
   assert.ok(m.fontPx >= 12, `${what}: text ${m.fontPx} px`);
-  assert.ok(m.fieldInView && m.fieldUncovered && m.scrolledToEnd, `${what}: the prompt's line is hidden ${JSON.stringify(m)}`);
+  assert.ok(
+    m.fieldInView && m.fieldUncovered && m.scrolledToEnd,
+    `${what}: the prompt's line is hidden ${JSON.stringify(m)}`,
+  );
 }
 
 forEachEngine((use) => {
   const touch = { skip: use.engine.cannot.touch };
 
-  for (const [width, height] of [[320, 568], [360, 640], [390, 844], [412, 915], [915, 412]]) {
-    test(`at ${width}×${height} the page fits, nothing scrolls sideways and the prompt stays in view`, touch, async () => {
-      const page = await open(use, { now: NOW, phone: { width, height } });
-      await tapKey(page, 'H');
-      await settle(page);
-      const m = await measure(page);
-      assertFits(m, width, `${width}×${height}`);
-      if (width < height) assert.ok(m.keyHeight >= 40 && m.padBelow, `keys ${m.keyHeight} px tall`);
-      else assert.ok(m.padBeside, 'in landscape the keypad stands beside the transcript');
-      await page.close();
-    });
+  for (const [width, height] of [
+    [320, 568],
+    [360, 640],
+    [390, 844],
+    [412, 915],
+    [915, 412],
+  ]) {
+    test(
+      `at ${width}×${height} the page fits, nothing scrolls sideways and the prompt stays in view`,
+      touch,
+      async () => {
+        const page = await open(use, { now: NOW, phone: { width, height } });
+        await tapKey(page, 'H');
+        await settle(page);
+        const m = await measure(page);
+        assertFits(m, width, `${width}×${height}`);
+        if (width < height) assert.ok(m.keyHeight >= 40 && m.padBelow, `keys ${m.keyHeight} px tall`);
+        else assert.ok(m.padBeside, 'in landscape the keypad stands beside the transcript');
+        await page.close();
+      },
+    );
   }
 
   test('turned from portrait to landscape and back, it fits again', touch, async () => {
     const page = await open(use, { now: NOW, phone: PHONE });
-    for (const [width, height] of [[844, 390], [390, 844]]) {
+    for (const [width, height] of [
+      [844, 390],
+      [390, 844],
+    ]) {
       await page.resize(width, height);
       await tapKey(page, 'Q');
       await settle(page);
@@ -75,9 +108,17 @@ forEachEngine((use) => {
   test('the keypad: one button for each key, named by its character; no keyboard opens by itself', touch, async () => {
     const page = await open(use, { now: NOW, phone: PHONE });
     // A button's accessible name is its text unless a label says otherwise.
-    const buttons = await page.script(() => [...document.querySelectorAll('#keypad button')].map((b) =>
-      ({ name: b.textContent, labelled: b.hasAttribute('aria-label') || b.hasAttribute('aria-labelledby'), shown: b.offsetHeight > 0 })));
-    assert.deepEqual(buttons, KEYS.map((name) => ({ name, labelled: false, shown: true })));
+    const buttons = await page.script(() =>
+      [...document.querySelectorAll('#keypad button')].map((b) => ({
+        name: b.textContent,
+        labelled: b.hasAttribute('aria-label') || b.hasAttribute('aria-labelledby'),
+        shown: b.offsetHeight > 0,
+      })),
+    );
+    assert.deepEqual(
+      buttons,
+      KEYS.map((name) => ({ name, labelled: false, shown: true })),
+    );
     const typing = () => page.script(() => document.activeElement?.id === 'line');
     assert.equal(await typing(), false, 'the soft keyboard would cover the game');
     await page.click('#terminal');
@@ -92,17 +133,25 @@ forEachEngine((use) => {
     await tapKey(first, 'H');
     await settle(first);
     const second = await first.tab(address(use.server, { now: NOW }));
-    await waitInPage(second, () => document.getElementById('status').textContent.startsWith('The game is open in another tab.'));
-    const shown = (page) => page.script(() => ({
-      touch: matchMedia('(pointer: coarse)').matches,
-      keys: [...document.querySelectorAll('#keypad button')].filter((b) => b.getClientRects().length > 0).length,
-      field: document.getElementById('line').getClientRects().length > 0,
-    }));
+    await waitInPage(second, () =>
+      document.getElementById('status').textContent.startsWith('The game is open in another tab.'),
+    );
+    const shown = (page) =>
+      page.script(() => ({
+        touch: matchMedia('(pointer: coarse)').matches,
+        keys: [...document.querySelectorAll('#keypad button')].filter((b) => b.getClientRects().length > 0).length,
+        field: document.getElementById('line').getClientRects().length > 0,
+      }));
     assert.deepEqual(await shown(second), { touch: true, keys: 0, field: false });
     await second.click('#status button');
-    await waitForScreen(second, (l) => l.includes("That's right! H is in the word.") && lastLine(l) === 'Enter your guess:');
+    await waitForScreen(
+      second,
+      (l) => l.includes("That's right! H is in the word.") && lastLine(l) === 'Enter your guess:',
+    );
     assert.deepEqual(await shown(second), { touch: true, keys: KEYS.length, field: true });
-    await waitInPage(first, () => document.getElementById('status').textContent.startsWith('The game is now played in another tab.'));
+    await waitInPage(first, () =>
+      document.getElementById('status').textContent.startsWith('The game is now played in another tab.'),
+    );
     assert.deepEqual(await shown(first), { touch: true, keys: 0, field: false });
     await second.close();
     await first.close();

@@ -8,7 +8,22 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
-import { ENDED, NOW, address, enter, expectedScreen, firstPrompt, lastLine, open, paste, perfectInput, screen, settle, waitForScreen, waitInPage } from './browser.js';
+import {
+  ENDED,
+  NOW,
+  address,
+  enter,
+  expectedScreen,
+  firstPrompt,
+  lastLine,
+  open,
+  paste,
+  perfectInput,
+  screen,
+  settle,
+  waitForScreen,
+  waitInPage,
+} from './browser.js';
 import { forEachEngine } from './engines.js';
 import { RUN as KEY } from '../../run/tabs.js';
 
@@ -22,14 +37,23 @@ async function playSome(page) {
 }
 
 // The lines a page's kept run holds, as one text.
-const keptLines = (page) => page.script((key) => JSON.parse(localStorage.getItem(key)).sent.map(([, text]) => text).join(''), KEY);
+const keptLines = (page) =>
+  page.script(
+    (key) =>
+      JSON.parse(localStorage.getItem(key))
+        .sent.map(([, text]) => text)
+        .join(''),
+    KEY,
+  );
 
 // What a tab offers to type into (shown fields and keys), and what has the focus.
-const nothingToTypeIn = (page) => page.script(() => ({
-  typing: [...document.querySelectorAll('input, textarea, [contenteditable], #keypad button')]
-    .filter((e) => e.getClientRects().length > 0).map((e) => e.id || e.textContent),
-  focused: document.activeElement?.textContent || document.activeElement?.id || null,
-}));
+const nothingToTypeIn = (page) =>
+  page.script(() => ({
+    typing: [...document.querySelectorAll('input, textarea, [contenteditable], #keypad button')]
+      .filter((e) => e.getClientRects().length > 0)
+      .map((e) => e.id || e.textContent),
+    focused: document.activeElement?.textContent || document.activeElement?.id || null,
+  }));
 
 forEachEngine((use) => {
   test('a reload mid-word shows the same screen, and the next guess goes on', async () => {
@@ -41,7 +65,10 @@ forEachEngine((use) => {
     assert.deepEqual(after, before);
     const next = await enter(page, 'e');
     assert.ok(next.length > before.length);
-    assert.match(next.slice(before.length - 1).join('\n'), /^Enter your guess: e\n\n=+\n(Sorry\. E isn't|That's right! E is) in the word\./);
+    assert.match(
+      next.slice(before.length - 1).join('\n'),
+      /^Enter your guess: e\n\n=+\n(Sorry\. E isn't|That's right! E is) in the word\./,
+    );
     // A reload after the reload still has it all.
     await page.reload();
     assert.deepEqual(await waitForScreen(page, (l) => l.length === next.length), next);
@@ -76,7 +103,10 @@ forEachEngine((use) => {
       await play(page);
       const before = await screen(page);
       await page.reload();
-      assert.deepEqual(await waitForScreen(page, (l) => l.length >= before.length && lastLine(l) === lastLine(before)), before);
+      assert.deepEqual(
+        await waitForScreen(page, (l) => l.length >= before.length && lastLine(l) === lastLine(before)),
+        before,
+      );
       assert.deepEqual(await settle(page), before);
       await page.close();
     });
@@ -86,25 +116,37 @@ forEachEngine((use) => {
   // line, then a reload.
   async function resumeFrom(page, lines) {
     const sent = lines.match(/[^\n]*\n/g).map((line) => [Number.MAX_SAFE_INTEGER, line]);
-    await page.script(([key, seed, sent]) => {
-      const { build } = JSON.parse(localStorage.getItem(key));
-      localStorage.setItem(key, JSON.stringify({ build, seeds: [seed], sent }));
-    }, [KEY, Math.floor(NOW / 1000), sent]);
+    await page.script(
+      ([key, seed, sent]) => {
+        const { build } = JSON.parse(localStorage.getItem(key));
+        localStorage.setItem(key, JSON.stringify({ build, seeds: [seed], sent }));
+      },
+      [KEY, Math.floor(NOW / 1000), sent],
+    );
     const begin = Date.now();
     await page.reload();
     return begin;
   }
 
   test('60 answers over several words resume within 3 s; a whole perfect game within 10 s', async () => {
-    const perfect = perfectInput(NOW).split('\n').slice(0, -2);  // every word; not the "2" that leaves
-    const sixty = perfect.join('').slice(0, 60).split('').map((c) => `${c}\n`).join('');
+    const perfect = perfectInput(NOW).split('\n').slice(0, -2); // every word; not the "2" that leaves
+    const sixty = perfect
+      .join('')
+      .slice(0, 60)
+      .split('')
+      .map((c) => `${c}\n`)
+      .join('');
     const page = await open(use, { now: NOW });
     // The screen up to the prompt after the last answer (the transcript
     // tool goes on to the end of its input).
     const all = expectedScreen(NOW, sixty);
     const expected = all.slice(0, all.findLastIndex((l) => l.startsWith('Enter your guess:')) + 1);
     const begin = await resumeFrom(page, sixty);
-    const shown = await waitForScreen(page, (l) => l.length === expected.length && lastLine(l) === 'Enter your guess:', 10);
+    const shown = await waitForScreen(
+      page,
+      (l) => l.length === expected.length && lastLine(l) === 'Enter your guess:',
+      10,
+    );
     const seconds = (Date.now() - begin) / 1000;
     console.log(`${use.engine.name}: 60 answers resumed in ${seconds.toFixed(2)} s`);
     assert.deepEqual(shown, expected);
@@ -149,7 +191,10 @@ forEachEngine((use) => {
     await page.close();
   });
 
-  for (const [name, garbage] of [['not JSON', '{"build'], ['the wrong shape', '{"build":"x","seeds":[-1],"sent":7}']]) {
+  for (const [name, garbage] of [
+    ['not JSON', '{"build'],
+    ['the wrong shape', '{"build":"x","seeds":[-1],"sent":7}'],
+  ]) {
     test(`garbage in storage (${name}) costs nothing but the garbage`, async () => {
       const page = await open(use, { now: NOW });
       await page.script(([key, text]) => localStorage.setItem(key, text), [KEY, garbage]);
@@ -168,8 +213,14 @@ forEachEngine((use) => {
   test('storage that refuses every write: the game plays on, and the page says so once', async () => {
     const page = await open(use, { now: NOW, refuse: true });
     for (const line of ['h', 'x', 'u']) await enter(page, line);
-    assert.equal(await status(page), 'This game cannot be kept on this device: it will be lost if the page is closed or reloaded.');
-    assert.equal(await page.script(() => document.getElementById('transcript').textContent.includes('cannot be kept')), false);
+    assert.equal(
+      await status(page),
+      'This game cannot be kept on this device: it will be lost if the page is closed or reloaded.',
+    );
+    assert.equal(
+      await page.script(() => document.getElementById('transcript').textContent.includes('cannot be kept')),
+      false,
+    );
     assert.ok((await screen(page)).includes("That's right! U is in the word."));
     assert.deepEqual((await problems(page)).errors, []);
     await page.close();
@@ -179,7 +230,9 @@ forEachEngine((use) => {
     const first = await open(use, { now: NOW });
     await enter(first, 'h');
     const second = await first.tab(address(use.server, { now: NOW }));
-    await waitInPage(second, () => document.getElementById('status').textContent.startsWith('The game is open in another tab.'));
+    await waitInPage(second, () =>
+      document.getElementById('status').textContent.startsWith('The game is open in another tab.'),
+    );
     assert.equal(await second.script(() => document.getElementById('transcript').textContent), '');
     assert.deepEqual(await nothingToTypeIn(second), { typing: [], focused: 'Play here' });
     // The first tab plays on and keeps its run.
@@ -187,9 +240,14 @@ forEachEngine((use) => {
     assert.equal(await keptLines(first), 'h\nu\n');
     // Taken over: the second tab plays the first's run, and the first writes no more.
     await second.click('#status button');
-    await waitForScreen(second, (l) => l.includes("That's right! U is in the word.") && lastLine(l) === 'Enter your guess:');
+    await waitForScreen(
+      second,
+      (l) => l.includes("That's right! U is in the word.") && lastLine(l) === 'Enter your guess:',
+    );
     assert.equal(await second.script(() => document.activeElement.id), 'line');
-    await waitInPage(first, () => document.getElementById('status').textContent.startsWith('The game is now played in another tab.'));
+    await waitInPage(first, () =>
+      document.getElementById('status').textContent.startsWith('The game is now played in another tab.'),
+    );
     assert.deepEqual(await nothingToTypeIn(first), { typing: [], focused: 'Play here' });
     await enter(second, 't');
     assert.equal(await keptLines(second), 'h\nu\nt\n');

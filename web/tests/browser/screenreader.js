@@ -36,10 +36,22 @@ export function missing() {
 export const BROWSERS = {
   chromium: {
     program: '/usr/bin/chromium',
-    args: (profile, url) => ['--force-renderer-accessibility', '--test-type', '--no-sandbox', '--no-first-run',
-                             '--no-default-browser-check', '--password-store=basic', '--disable-gpu',
-                             '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                             `--user-data-dir=${profile}`, '--window-position=0,0', '--window-size=1200,900', url],
+    args: (profile, url) => [
+      '--force-renderer-accessibility',
+      '--test-type',
+      '--no-sandbox',
+      '--no-first-run',
+      '--no-default-browser-check',
+      '--password-store=basic',
+      '--disable-gpu',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+      `--user-data-dir=${profile}`,
+      '--window-position=0,0',
+      '--window-size=1200,900',
+      url,
+    ],
   },
   firefox: {
     program: '/usr/bin/firefox-esr',
@@ -67,7 +79,10 @@ const UTTERANCE = /^\S+ - SPEECH OUTPUT: '(.*?)' ?\{'established/gms;
 const RUN_ON = /\n {18}/g;
 
 export function utterances(log, from = 0) {
-  return [...log.slice(from).matchAll(UTTERANCE)].map((m) => ({ text: m[1].replace(RUN_ON, '\n'), at: from + m.index }));
+  return [...log.slice(from).matchAll(UTTERANCE)].map((m) => ({
+    text: m[1].replace(RUN_ON, '\n'),
+    at: from + m.index,
+  }));
 }
 
 // Whether Orca was in browse mode for any key it handled in log[from, to):
@@ -117,8 +132,10 @@ async function privateHome(dir) {
   await mkdir(path.join(home, '.config/speech-dispatcher'), { recursive: true });
   await mkdir(path.join(dir, 'runtime'), { recursive: true, mode: 0o700 });
   await writeFile(path.join(home, '.asoundrc'), 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n');
-  await writeFile(path.join(home, '.config/speech-dispatcher/speechd.conf'),
-                  'AudioOutputMethod "alsa"\nDefaultModule espeak-ng\nAddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n');
+  await writeFile(
+    path.join(home, '.config/speech-dispatcher/speechd.conf'),
+    'AudioOutputMethod "alsa"\nDefaultModule espeak-ng\nAddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n',
+  );
   return {
     PATH: process.env.PATH,
     LANG: 'C.UTF-8',
@@ -137,10 +154,14 @@ async function privateHome(dir) {
 async function busConfig(dir) {
   const services = path.join(dir, 'services');
   await mkdir(services, { recursive: true });
-  await writeFile(path.join(services, 'org.a11y.Bus.service'),
-                  '[D-BUS Service]\nName=org.a11y.Bus\nExec=/usr/libexec/at-spi-bus-launcher\n');
+  await writeFile(
+    path.join(services, 'org.a11y.Bus.service'),
+    '[D-BUS Service]\nName=org.a11y.Bus\nExec=/usr/libexec/at-spi-bus-launcher\n',
+  );
   const config = path.join(dir, 'session.conf');
-  await writeFile(config, `<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+  await writeFile(
+    config,
+    `<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
   <type>session</type>
@@ -152,7 +173,8 @@ async function busConfig(dir) {
     <allow own="*"/>
   </policy>
 </busconfig>
-`);
+`,
+  );
   return config;
 }
 
@@ -167,7 +189,10 @@ export async function startSession(dir) {
     stop: async () => {
       children.reverse().forEach(end);
       // Orca's speech server runs apart, as a daemon; it says where its pid is.
-      const pid = await readFile(path.join(env.XDG_RUNTIME_DIR, 'speech-dispatcher/pid/speech-dispatcher.pid'), 'utf8').catch(() => '');
+      const pid = await readFile(
+        path.join(env.XDG_RUNTIME_DIR, 'speech-dispatcher/pid/speech-dispatcher.pid'),
+        'utf8',
+      ).catch(() => '');
       if (Number(pid) > 0) {
         try {
           process.kill(Number(pid), 'SIGKILL');
@@ -178,19 +203,41 @@ export async function startSession(dir) {
     },
   };
   try {
-    const xvfb = start('/usr/bin/Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
-                       env, ['ignore', 'ignore', 'ignore', 'pipe']);
+    const xvfb = start('/usr/bin/Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'], env, [
+      'ignore',
+      'ignore',
+      'ignore',
+      'pipe',
+    ]);
     children.push(xvfb);
     env.DISPLAY = `:${await firstLine(xvfb.stdio[3], 'display from Xvfb')}`;
 
-    const bus = start('/usr/bin/dbus-daemon', ['--config-file', await busConfig(dir), '--nofork', '--print-address=1'],
-                      env, ['ignore', 'pipe', 'ignore']);
+    const bus = start(
+      '/usr/bin/dbus-daemon',
+      ['--config-file', await busConfig(dir), '--nofork', '--print-address=1'],
+      env,
+      ['ignore', 'pipe', 'ignore'],
+    );
     children.push(bus);
     env.DBUS_SESSION_BUS_ADDRESS = await firstLine(bus.stdout, 'address from dbus-daemon');
     // Switching accessibility on starts the accessibility bus.
-    await run('/usr/bin/gdbus', ['call', '--session', '--dest', 'org.a11y.Bus', '--object-path', '/org/a11y/bus',
-                        '--method', 'org.freedesktop.DBus.Properties.Set', 'org.a11y.Status', 'IsEnabled', '<true>'],
-              { env });
+    await run(
+      '/usr/bin/gdbus',
+      [
+        'call',
+        '--session',
+        '--dest',
+        'org.a11y.Bus',
+        '--object-path',
+        '/org/a11y/bus',
+        '--method',
+        'org.freedesktop.DBus.Properties.Set',
+        'org.a11y.Status',
+        'IsEnabled',
+        '<true>',
+      ],
+      { env },
+    );
 
     const logFile = path.join(dir, 'orca.log');
     const orca = start('/usr/bin/orca', ['--debug-file', logFile, '-u', path.join(dir, 'orca')], env);
@@ -214,8 +261,12 @@ export async function startSession(dir) {
       const profile = path.join(dir, `profile-${name}`);
       await mkdir(profile, { recursive: true });
       if (browser.prefs) {
-        await writeFile(path.join(profile, 'user.js'),
-                        Object.entries(browser.prefs).map(([k, v]) => `user_pref(${JSON.stringify(k)}, ${JSON.stringify(v)});\n`).join(''));
+        await writeFile(
+          path.join(profile, 'user.js'),
+          Object.entries(browser.prefs)
+            .map(([k, v]) => `user_pref(${JSON.stringify(k)}, ${JSON.stringify(v)});\n`)
+            .join(''),
+        );
       }
       children.push(start(browser.program, browser.args(profile, url), env));
     };

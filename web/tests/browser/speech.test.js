@@ -25,7 +25,7 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 // prompt with a wrong answer, leaving, and the final wait's key.
 const GAME = ['e', 'k', 'e', 'o', 'i', 'n', 's', 'q', 'w', 'x', 'z', 'j', '3', '2'];
 const FINAL_KEY = 'x';
-const HANGED = 'j';  // the step that ends the game, and brings its result to share
+const HANGED = 'j'; // the step that ends the game, and brings its result to share
 
 // The pieces of the game: what it writes before its first wait, then after
 // each line (without the line's echo) or key it takes.
@@ -33,14 +33,20 @@ const HANGED = 'j';  // the step that ends the game, and brings its result to sh
 // for an ordinary run).
 function pieces(run, lines, key = null) {
   const typed = [...lines, ...(key === null ? [] : [key])].map((l) => `${l}\n`).join('');
-  const screen = execFileSync('node', [path.join(site, '..', 'web-transcript.js'), ...run.map(String), 'cut'],
-                              { input: typed, encoding: 'utf8' });
+  const screen = execFileSync('node', [path.join(site, '..', 'web-transcript.js'), ...run.map(String), 'cut'], {
+    input: typed,
+    encoding: 'utf8',
+  });
   const cut = screen.split('\x1e');
   return cut.map((piece, i) => (i === 0 || i > lines.length ? piece : piece.slice(lines[i - 1].length + 1)));
 }
 
 // Text as it is compared: its lines without their blanks, empty ones left out.
-const lines = (text) => text.split('\n').map((l) => l.trim()).filter(Boolean);
+const lines = (text) =>
+  text
+    .split('\n')
+    .map((l) => l.trim())
+    .filter(Boolean);
 const flat = (text) => lines(text).join('\n');
 
 // What was wrong with what was said for one step: `said` the utterances
@@ -59,13 +65,17 @@ function judge(said, piece, before, log, from, typed) {
     const heard = [...known].find((l) => flat(u.text).includes(l));
     if (heard) problems.push(`also said: ${JSON.stringify(u.text)} (holds ${JSON.stringify(heard)})`);
   }
-  if (typed && browseModeAt(log, from, it?.at ?? log.length)) problems.push('Orca was in browse mode: letters were its commands');
+  if (typed && browseModeAt(log, from, it?.at ?? log.length))
+    problems.push('Orca was in browse mode: letters were its commands');
   if (!it) return problems;
   const lead = flat(it.text).slice(0, -want.length);
-  const old = lines(spokenForm(before)).filter((l) => l.length >= 3).find((l) => lead.includes(l));
+  const old = lines(spokenForm(before))
+    .filter((l) => l.length >= 3)
+    .find((l) => lead.includes(l));
   if (old) problems.push(`said before the piece, from an earlier step: ${JSON.stringify(old)}`);
   const after = said.filter((u) => u.at > it.at);
-  if (after.length) problems.push(`said after the prompt, cutting it short: ${after.map((u) => JSON.stringify(u.text)).join(', ')}`);
+  if (after.length)
+    problems.push(`said after the prompt, cutting it short: ${after.map((u) => JSON.stringify(u.text)).join(', ')}`);
   return problems;
 }
 
@@ -77,8 +87,11 @@ async function openPage(name, url, dir) {
     if (!session.error) {
       try {
         await session.open(name, url);
-        await session.waitFor((log) => /SPEECH OUTPUT: 'Finished loading/.test(log) || /Enter your guess:' ?\{/.test(log),
-                              'the page loaded', 30000);
+        await session.waitFor(
+          (log) => /SPEECH OUTPUT: 'Finished loading/.test(log) || /Enter your guess:' ?\{/.test(log),
+          'the page loaded',
+          30000,
+        );
         return session;
       } catch (error) {
         session.error = error;
@@ -97,7 +110,8 @@ async function openPage(name, url, dir) {
 async function listen(session, step, heard, record, from = null) {
   from ??= (await session.log()).length;
   await step.send();
-  await session.waitFor((log) => utterances(log, from).some(heard), `${step.name}: the awaited words said`, 15000)
+  await session
+    .waitFor((log) => utterances(log, from).some(heard), `${step.name}: the awaited words said`, 15000)
     .catch(() => {});
   await sleep(1200);
   const log = await session.log();
@@ -111,7 +125,9 @@ async function listen(session, step, heard, record, from = null) {
 async function play(session, step, before, record, from = null) {
   const want = flat(spokenForm(step.piece));
   const heard = await listen(session, step, (u) => flat(u.text).endsWith(want), record, from);
-  return judge(heard.said, step.piece, before, heard.log, heard.from, step.typed ?? true).map((p) => `${step.name}: ${p}`);
+  return judge(heard.said, step.piece, before, heard.log, heard.from, step.typed ?? true).map(
+    (p) => `${step.name}: ${p}`,
+  );
 }
 
 const enter = (session, line) => async () => {
@@ -149,7 +165,8 @@ async function playNote(session, step, known, record) {
   const notes = said.filter((u) => step.note.test(u.text));
   if (notes.length !== 1) problems.push(`the note was said ${notes.length} times, not once`);
   const after = said.filter((u) => notes.length && u.at > notes[0].at);
-  if (after.length) problems.push(`said after the note, cutting it short: ${after.map((u) => JSON.stringify(u.text)).join(', ')}`);
+  if (after.length)
+    problems.push(`said after the note, cutting it short: ${after.map((u) => JSON.stringify(u.text)).join(', ')}`);
   for (const u of said) {
     const heard = known.find((l) => l.length >= 3 && u.text.includes(l));
     if (heard) problems.push(`also said: ${JSON.stringify(u.text)} (holds ${JSON.stringify(heard)})`);
@@ -165,28 +182,48 @@ for (const name of selected) {
       await withPage(name, `#seed=${SEED}`, t, async (session, record) => {
         const all = pieces([SEED, 'named'], GAME, FINAL_KEY);
         // The load's speech began with the page: it is judged from the log's start.
-        const problems = await play(session, { name: 'load', send: async () => {}, piece: all[0], typed: false }, '', record, 0);
+        const problems = await play(
+          session,
+          { name: 'load', send: async () => {}, piece: all[0], typed: false },
+          '',
+          record,
+          0,
+        );
         let before = all[0];
         const steps = [
           ...GAME.map((line, i) => ({ name: line, send: enter(session, line), piece: all[i + 1] })),
           { name: `key ${FINAL_KEY}`, send: () => session.key(FINAL_KEY), piece: `${all.at(-1)}\n${ENDED}\n` },
         ];
         for (const step of steps) {
-          problems.push(...await play(session, step, before, record));
+          problems.push(...(await play(session, step, before, record)));
           before += step.piece;
           if (step.name !== HANGED) continue;
           // The result's Share button, by Tab: what it did is said, and the
           // keyboard is back in the field, in focus mode (the next step).
           const result = `ZARO BC Hangman, seed ${SEED}: 1 player found, 10 points`;
-          problems.push(...await playNote(session, {
-            name: 'Tab, Return: Share',
-            send: () => session.key('Tab', 'Return'),
-            note: /^(Copied to the clipboard\.|Copy it from here: \S+)$/,
-          }, [...lines(spokenForm(before)), result], record));
+          problems.push(
+            ...(await playNote(
+              session,
+              {
+                name: 'Tab, Return: Share',
+                send: () => session.key('Tab', 'Return'),
+                note: /^(Copied to the clipboard\.|Copy it from here: \S+)$/,
+              },
+              [...lines(spokenForm(before)), result],
+              record,
+            )),
+          );
         }
         // Enter starts a new run, afresh: nothing of the last is its own.
         const fresh = pieces([Math.floor(NOW / 1000)], [';'])[0];
-        problems.push(...await play(session, { name: 'Return: a new run', send: () => session.key('Return'), piece: fresh }, '', record));
+        problems.push(
+          ...(await play(
+            session,
+            { name: 'Return: a new run', send: () => session.key('Return'), piece: fresh },
+            '',
+            record,
+          )),
+        );
         assert.deepEqual(problems, []);
       });
     });
@@ -195,12 +232,35 @@ for (const name of selected) {
       await withPage(name, `#seed=${SEED}`, t, async (session, record) => {
         // The pieces up to the game's wait after "o" (the last line only cuts it).
         const all = pieces([SEED, 'named'], ['e', 'k', 'o', ';']);
-        const problems = await play(session, { name: 'load', send: async () => {}, piece: all[0], typed: false }, '', record, 0);
-        problems.push(...await play(session, { name: 'e', send: enter(session, 'e'), piece: all[1] }, all[0], record));
-        problems.push(...await play(session, { name: 'k', send: enter(session, 'k'), piece: all[2] }, all[0] + all[1], record));
-        problems.push(...await play(session, { name: 'reload', send: () => session.key('F5'), piece: all[2], typed: false },
-                                    all[0] + all[1], record));
-        problems.push(...await play(session, { name: 'o', send: enter(session, 'o'), piece: all[3] }, all[0] + all[1] + all[2], record));
+        const problems = await play(
+          session,
+          { name: 'load', send: async () => {}, piece: all[0], typed: false },
+          '',
+          record,
+          0,
+        );
+        problems.push(
+          ...(await play(session, { name: 'e', send: enter(session, 'e'), piece: all[1] }, all[0], record)),
+        );
+        problems.push(
+          ...(await play(session, { name: 'k', send: enter(session, 'k'), piece: all[2] }, all[0] + all[1], record)),
+        );
+        problems.push(
+          ...(await play(
+            session,
+            { name: 'reload', send: () => session.key('F5'), piece: all[2], typed: false },
+            all[0] + all[1],
+            record,
+          )),
+        );
+        problems.push(
+          ...(await play(
+            session,
+            { name: 'o', send: enter(session, 'o'), piece: all[3] },
+            all[0] + all[1] + all[2],
+            record,
+          )),
+        );
         assert.deepEqual(problems, []);
       });
     });

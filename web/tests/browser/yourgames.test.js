@@ -35,13 +35,26 @@ forEachEngine((use) => {
     const page = await open(use, { now: NOW });
     await playOneGame(page);
     const [entry] = await games(page);
-    assert.deepEqual(entry.slice(2, 7), ['o', 1, 30, 1, 0], 'an ordinary game, the first of its run: 30 points, 1 found, hanged');
-    for (const [stage, act] of [['at the play-again prompt', null], ['at the final wait', () => enter(page, '2')],
-                                ['after the end', async () => { await page.type('k'); await waitForScreen(page, (l) => lastLine(l) === ENDED); }]]) {
+    assert.deepEqual(
+      entry.slice(2, 7),
+      ['o', 1, 30, 1, 0],
+      'an ordinary game, the first of its run: 30 points, 1 found, hanged',
+    );
+    for (const [stage, act] of [
+      ['at the play-again prompt', null],
+      ['at the final wait', () => enter(page, '2')],
+      [
+        'after the end',
+        async () => {
+          await page.type('k');
+          await waitForScreen(page, (l) => lastLine(l) === ENDED);
+        },
+      ],
+    ]) {
       if (act) await act();
       if (stage === 'at the final wait') await waitForScreen(page, (l) => lastLine(l) === PAUSE);
       if (stage === 'after the end') {
-        await page.reload();  // an ended run is not kept: a new one starts
+        await page.reload(); // an ended run is not kept: a new one starts
         await waitForScreen(page, (l) => lastLine(l) === 'Enter your guess:' && !l.includes(ENDED), 10);
       } else {
         await reloaded(page);
@@ -57,12 +70,17 @@ forEachEngine((use) => {
     const before = await stored(page);
     // From now on storage refuses every write, as a full quota does.
     await page.script(() => {
-      Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+      Storage.prototype.setItem = () => {
+        throw new DOMException('full', 'QuotaExceededError');
+      };
     });
     await enter(page, '1');
     await enter(page, '12345');
     await waitInPage(page, () => document.querySelector('[data-note="games"]') !== null);
-    assert.equal(await note(page), 'Your games cannot be kept on this device just now: the games played now are not in your record.');
+    assert.equal(
+      await note(page),
+      'Your games cannot be kept on this device just now: the games played now are not in your record.',
+    );
     assert.equal(await stored(page), before);
     assert.equal(lastLine(await settle(page)), AGAIN, 'the game plays on');
     await page.close();
@@ -73,7 +91,10 @@ forEachEngine((use) => {
     await page.script((key) => localStorage.setItem(key, '{"v":1,"games":[["garbage'), KEY);
     await playOneGame(page);
     await waitInPage(page, () => document.querySelector('[data-note="games"]') !== null);
-    assert.match(await note(page), /^Your record of games could not be read\..* Copy what was there Start a new record$/);
+    assert.match(
+      await note(page),
+      /^Your record of games could not be read\..* Copy what was there Start a new record$/,
+    );
     assert.equal(await stored(page), '{"v":1,"games":[["garbage');
     await page.click('[data-note="games"] button:last-child');
     await waitInPage(page, () => document.querySelector('[data-note="games"]') === null);
@@ -122,7 +143,7 @@ forEachEngine((use) => {
     await second.close();
   });
 
-  test('the record opens over the game, closes with Escape, gives the keyboard back; its table holds the chart\'s figures', async () => {
+  test("the record opens over the game, closes with Escape, gives the keyboard back; its table holds the chart's figures", async () => {
     const page = await open(use, { now: NOW });
     await playOneGame(page);
     await enter(page, '1');
@@ -133,12 +154,20 @@ forEachEngine((use) => {
     assert.equal(await page.script(() => document.activeElement.id), 'played-title');
     const { bars, rows, figures } = await page.script(() => ({
       bars: [...document.querySelectorAll('#played [data-part="chart"] rect')].map((r) => Number(r.dataset.points)),
-      rows: [...document.querySelectorAll('#played [data-part="table"] tbody tr')].map((r) => [...r.cells].map((c) => c.textContent)),
+      rows: [...document.querySelectorAll('#played [data-part="table"] tbody tr')].map((r) =>
+        [...r.cells].map((c) => c.textContent),
+      ),
       figures: [...document.querySelectorAll('#played [data-part="totals"] dd')].map((d) => d.textContent),
     }));
     assert.deepEqual(bars, [30, 0]);
-    assert.deepEqual(rows.map((r) => Number(r[2])), bars);
-    assert.deepEqual(rows.map((r) => r[3]), ['hanged', 'hanged']);
+    assert.deepEqual(
+      rows.map((r) => Number(r[2])),
+      bars,
+    );
+    assert.deepEqual(
+      rows.map((r) => r[3]),
+      ['hanged', 'hanged'],
+    );
     assert.deepEqual(figures, ['2', '1', '30 points, on 15 December 2025', '15']);
     await page.press('Escape');
     await waitInPage(page, () => !document.getElementById('played').open);
@@ -146,16 +175,34 @@ forEachEngine((use) => {
     await page.close();
   });
 
-  test('the record is heard in order: the totals, the day\'s game, then the last games as a table', { skip: use.engine.cannot.accessibilityTree }, async () => {
+  test("the record is heard in order: the totals, the day's game, then the last games as a table", {
+    skip: use.engine.cannot.accessibilityTree,
+  }, async () => {
     const page = await open(use, { now: NOW });
     await playOneGame(page);
     await page.click('#your-games');
     await waitInPage(page, () => document.getElementById('played').open);
     const tree = await page.accessibilityTree('#played');
-    const order = ['heading "Your games"', 'Games played', '1', 'Players found in all', 'Best score', '30 points, on 15 December 2025',
-                   'Average points a game', 'heading "The day\'s game"', 'Days in a row now', 'Most days in a row', "Today's game",
-                   'table "Your last 30 games, oldest first"', 'cell "15 December 2025"', 'cell "30"', 'cell "hanged"',
-                   'textbox "Your record\'s code, or one to add"', 'button "Copy my record"', 'button "Close"'];
+    const order = [
+      'heading "Your games"',
+      'Games played',
+      '1',
+      'Players found in all',
+      'Best score',
+      '30 points, on 15 December 2025',
+      'Average points a game',
+      'heading "The day\'s game"',
+      'Days in a row now',
+      'Most days in a row',
+      "Today's game",
+      'table "Your last 30 games, oldest first"',
+      'cell "15 December 2025"',
+      'cell "30"',
+      'cell "hanged"',
+      'textbox "Your record\'s code, or one to add"',
+      'button "Copy my record"',
+      'button "Close"',
+    ];
     let at = 0;
     for (const part of order) {
       const found = tree.indexOf(part, at);

@@ -5,7 +5,9 @@ import { test } from 'node:test';
 import { KeptRun, loadRun } from '../../run/keep.js';
 
 const BUILD = 'build-0123456789abcdef';
-const stored = (value) => ({ getItem: () => (value === null ? null : typeof value === 'string' ? value : JSON.stringify(value)) });
+const stored = (value) => ({
+  getItem: () => (value === null ? null : typeof value === 'string' ? value : JSON.stringify(value)),
+});
 const ANY_WAIT = Number.MAX_SAFE_INTEGER;
 const ID = '0123456789abcdef';
 
@@ -13,26 +15,83 @@ test('what storage gives back', () => {
   const seed1 = { kind: 'seed', seed: 1 };
   const cases = [
     ['nothing kept', null, { none: true }],
-    ['a run of this build', { build: BUILD, id: ID, named: seed1, seeds: [], sent: [[812, 'k\n'], [1020, 'o\ni\n']] },
-      { id: ID, named: seed1, seeds: [], sent: [[812, 'k\n'], [1020, 'o\ni\n']] }],
-    ['an ordinary run kept before it named its game', { build: BUILD, id: ID, seeds: [1765785600], sent: [] },
-      { id: ID, named: null, seeds: [1765785600], sent: [] }],
-    ['lines kept as one text: a batch a line, each at a wait', { build: BUILD, id: ID, seeds: [5], sent: 'h\nu\nx' },
-      { id: ID, named: null, seeds: [5], sent: [[ANY_WAIT, 'h\n'], [ANY_WAIT, 'u\n'], [ANY_WAIT, 'x']] }],
-    ['a run of this form', { v: 1, build: BUILD, id: ID, named: null, seeds: [3], sent: [[7, 'q\n']] },
-      { id: ID, named: null, seeds: [3], sent: [[7, 'q\n']] }],
+    [
+      'a run of this build',
+      {
+        build: BUILD,
+        id: ID,
+        named: seed1,
+        seeds: [],
+        sent: [
+          [812, 'k\n'],
+          [1020, 'o\ni\n'],
+        ],
+      },
+      {
+        id: ID,
+        named: seed1,
+        seeds: [],
+        sent: [
+          [812, 'k\n'],
+          [1020, 'o\ni\n'],
+        ],
+      },
+    ],
+    [
+      'an ordinary run kept before it named its game',
+      { build: BUILD, id: ID, seeds: [1765785600], sent: [] },
+      { id: ID, named: null, seeds: [1765785600], sent: [] },
+    ],
+    [
+      'lines kept as one text: a batch a line, each at a wait',
+      { build: BUILD, id: ID, seeds: [5], sent: 'h\nu\nx' },
+      {
+        id: ID,
+        named: null,
+        seeds: [5],
+        sent: [
+          [ANY_WAIT, 'h\n'],
+          [ANY_WAIT, 'u\n'],
+          [ANY_WAIT, 'x'],
+        ],
+      },
+    ],
+    [
+      'a run of this form',
+      { v: 1, build: BUILD, id: ID, named: null, seeds: [3], sent: [[7, 'q\n']] },
+      { id: ID, named: null, seeds: [3], sent: [[7, 'q\n']] },
+    ],
     ['a later form', { v: 2, build: BUILD, id: ID, named: null, seeds: [3], sent: [] }, { unreadable: true }],
     ['an identity of the wrong shape', { build: BUILD, id: 'x', seeds: [], sent: [] }, { unreadable: true }],
-    ["another build's run with lines typed", { build: 'build-x', seeds: [5], sent: [[1, 'h\n']] }, { otherBuild: true }],
+    [
+      "another build's run with lines typed",
+      { build: 'build-x', seeds: [5], sent: [[1, 'h\n']] },
+      { otherBuild: true },
+    ],
     ["another build's run with nothing typed is no run", { build: 'build-x', seeds: [5], sent: [] }, { none: true }],
     ['not JSON', '{"build', { unreadable: true }],
     ['no build', { seeds: [], sent: [] }, { unreadable: true }],
     ['a seed past 2^32 - 1', { build: BUILD, seeds: [2 ** 32], sent: [] }, { unreadable: true }],
     ['a batch of the wrong shape', { build: BUILD, seeds: [], sent: [[-1, 'h\n']] }, { unreadable: true }],
-    ['a named game of no kind', { build: BUILD, named: { kind: 'x', seed: 1 }, seeds: [], sent: [] }, { unreadable: true }],
+    [
+      'a named game of no kind',
+      { build: BUILD, named: { kind: 'x', seed: 1 }, seeds: [], sent: [] },
+      { unreadable: true },
+    ],
   ];
   for (const [name, value, expected] of cases) assert.deepEqual(loadRun(stored(value), BUILD), expected, name);
-  assert.deepEqual(loadRun({ getItem: () => { throw new Error('denied'); } }, BUILD), { unreadable: true }, 'storage refused');
+  assert.deepEqual(
+    loadRun(
+      {
+        getItem: () => {
+          throw new Error('denied');
+        },
+      },
+      BUILD,
+    ),
+    { unreadable: true },
+    'storage refused',
+  );
 });
 
 test('a run kept before runs had an identity is given one, and keeps it', () => {
@@ -43,13 +102,20 @@ test('a run kept before runs had an identity is given one, and keeps it', () => 
   const kept = new KeptRun(storage, { build: BUILD, version: 'version-a' }, () => assert.fail('refused'), loaded);
   kept.save();
   assert.equal(loadRun(storage, BUILD).id, loaded.id);
-  assert.notEqual(new KeptRun(storage, { build: BUILD, version: 'v' }, () => {}).id, loaded.id, 'a new run has an identity of its own');
+  assert.notEqual(
+    new KeptRun(storage, { build: BUILD, version: 'v' }, () => {}).id,
+    loaded.id,
+    'a new run has an identity of its own',
+  );
 });
 
 test('a run played again is given its seeds again, then the clock; all are kept', () => {
   let text = null;
   const storage = { getItem: () => text, setItem: (_, value) => (text = value), removeItem: () => (text = null) };
-  const kept = new KeptRun(storage, { build: BUILD, version: 'version-a' }, () => assert.fail('refused'), { named: null, seeds: [11, 12] });
+  const kept = new KeptRun(storage, { build: BUILD, version: 'version-a' }, () => assert.fail('refused'), {
+    named: null,
+    seeds: [11, 12],
+  });
   assert.deepEqual([kept.nextSeed(5000), kept.nextSeed(5000), kept.nextSeed(7999)], [11, 12, 7]);
   kept.save();
   assert.deepEqual(loadRun(storage, BUILD), { id: kept.id, named: null, seeds: [11, 12, 7], sent: [] });

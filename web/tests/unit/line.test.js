@@ -10,7 +10,7 @@ async function readAll(line) {
   const reads = [];
   for (;;) {
     const bytes = await Promise.race([line.read(1 << 20), new Promise((r) => setTimeout(() => r(null), 20))]);
-    if (bytes === null) return reads;  // nothing more was sent
+    if (bytes === null) return reads; // nothing more was sent
     reads.push(bytes.length === 0 ? 'END' : decoder.decode(bytes));
   }
 }
@@ -25,23 +25,67 @@ async function feed(acts) {
 }
 
 const cases = [
-  { name: 'a line is sent on Enter with its line break, and echoed', acts: [['enter', 'hu']], echo: 'hu\n', reads: ['hu\n'] },
+  {
+    name: 'a line is sent on Enter with its line break, and echoed',
+    acts: [['enter', 'hu']],
+    echo: 'hu\n',
+    reads: ['hu\n'],
+  },
   { name: 'nothing is sent before Enter', acts: [], echo: '', reads: [] },
   { name: 'é is sent as its UTF-8 bytes', acts: [['enter', 'é']], echo: 'é\n', reads: ['é\n'] },
   { name: 'an empty line is a line break', acts: [['enter', '']], echo: '\n', reads: ['\n'] },
   { name: 'Ctrl-D on an empty line is the end of input', acts: [['end']], echo: '', reads: ['END'] },
-  { name: 'Ctrl-D after characters sends them without a line break', acts: [['enter', 'ab', '']], echo: 'ab', reads: ['ab'] },
-  { name: 'lines entered ahead are read in order', acts: [['enter', 'a'], ['enter', 'b']], echo: 'a\nb\n', reads: ['a\nb\n'] },
-  { name: 'a line holds at most 4095 characters', acts: [['enter', 'x'.repeat(5000)]],
-    echo: 'x'.repeat(LINE_MAX) + '\n', reads: ['x'.repeat(LINE_MAX) + '\n'] },
-  { name: 'a full line is not cut inside a character', acts: [['enter', 'x'.repeat(LINE_MAX - 1) + '🏀']],
-    echo: 'x'.repeat(LINE_MAX - 1) + '\n', reads: ['x'.repeat(LINE_MAX - 1) + '\n'] },
-  { name: 'a paste is as many lines as it has line breaks', acts: [['paste', 'a\nb\n']], echo: 'a\nb\n', reads: ['a\nb\n'] },
-  { name: 'a paste\'s CR LF and CR are line breaks too', acts: [['paste', 'a\r\nb\rc\n']], echo: 'a\nb\nc\n', reads: ['a\nb\nc\n'] },
-  { name: 'a pasted line past 4095 characters is cut, and the next line is whole', acts: [['paste', 'x'.repeat(5000) + '\ny\n']],
-    echo: 'x'.repeat(LINE_MAX) + '\ny\n', reads: ['x'.repeat(LINE_MAX) + '\n', 'y\n'] },
-  { name: 'Ctrl-D after a paste ends the input after its lines', acts: [['paste', 'a\n'], ['end'], ['enter', 'b']],
-    echo: 'a\nb\n', reads: ['a\n', 'END', 'b\n'] },
+  {
+    name: 'Ctrl-D after characters sends them without a line break',
+    acts: [['enter', 'ab', '']],
+    echo: 'ab',
+    reads: ['ab'],
+  },
+  {
+    name: 'lines entered ahead are read in order',
+    acts: [
+      ['enter', 'a'],
+      ['enter', 'b'],
+    ],
+    echo: 'a\nb\n',
+    reads: ['a\nb\n'],
+  },
+  {
+    name: 'a line holds at most 4095 characters',
+    acts: [['enter', 'x'.repeat(5000)]],
+    echo: 'x'.repeat(LINE_MAX) + '\n',
+    reads: ['x'.repeat(LINE_MAX) + '\n'],
+  },
+  {
+    name: 'a full line is not cut inside a character',
+    acts: [['enter', 'x'.repeat(LINE_MAX - 1) + '🏀']],
+    echo: 'x'.repeat(LINE_MAX - 1) + '\n',
+    reads: ['x'.repeat(LINE_MAX - 1) + '\n'],
+  },
+  {
+    name: 'a paste is as many lines as it has line breaks',
+    acts: [['paste', 'a\nb\n']],
+    echo: 'a\nb\n',
+    reads: ['a\nb\n'],
+  },
+  {
+    name: "a paste's CR LF and CR are line breaks too",
+    acts: [['paste', 'a\r\nb\rc\n']],
+    echo: 'a\nb\nc\n',
+    reads: ['a\nb\nc\n'],
+  },
+  {
+    name: 'a pasted line past 4095 characters is cut, and the next line is whole',
+    acts: [['paste', 'x'.repeat(5000) + '\ny\n']],
+    echo: 'x'.repeat(LINE_MAX) + '\ny\n',
+    reads: ['x'.repeat(LINE_MAX) + '\n', 'y\n'],
+  },
+  {
+    name: 'Ctrl-D after a paste ends the input after its lines',
+    acts: [['paste', 'a\n'], ['end'], ['enter', 'b']],
+    echo: 'a\nb\n',
+    reads: ['a\n', 'END', 'b\n'],
+  },
 ];
 
 for (const c of cases) {
@@ -59,7 +103,7 @@ test('at the final wait one key is taken alone, unechoed, and only one', async (
   assert.equal(line.wantsKey, true);
   line.key('k');
   assert.equal(line.wantsKey, false);
-  line.key('x');  // no longer waited for
+  line.key('x'); // no longer waited for
   assert.deepEqual(await readAll(line), ['k']);
   assert.equal(echo, '');
 });
@@ -111,7 +155,7 @@ test('what is pasted beyond the unread limit waits, and is taken as the game rea
   line.paste('x\n'.repeat(lines));
   assert.ok(line.pending() <= UNREAD_MAX + 2, `pending ${line.pending()}`);
   assert.ok(echo.length < 2 * UNREAD_MAX, 'echoed ahead of the game');
-  line.enter('y');  // typed while the paste waits: after it
+  line.enter('y'); // typed while the paste waits: after it
   let read = '';
   while (read.length < 2 * lines + 2) read += decoder.decode(await line.read(4096));
   assert.equal(read, 'x\n'.repeat(lines) + 'y\n');
@@ -131,24 +175,36 @@ test('the end of input counts nothing after it as readable', async () => {
   assert.equal(decoder.decode(await line.read(64)), 'cd\n');
 });
 
-test('a kept run\'s batches go to the game first, each echoed whole where the game\'s output stood, and are recorded again', async () => {
+test("a kept run's batches go to the game first, each echoed whole where the game's output stood, and are recorded again", async () => {
   const echoes = [];
   const sent = [];
   let idle = 0;
-  let at = 40;  // bytes the game has written
-  const line = new LineInput((text) => echoes.push([at, text]),
-                             { sent: (text, where) => sent.push([where, text]), idle: () => ++idle, at: () => at });
+  let at = 40; // bytes the game has written
+  const line = new LineInput((text) => echoes.push([at, text]), {
+    sent: (text, where) => sent.push([where, text]),
+    idle: () => ++idle,
+    at: () => at,
+  });
   // Two lines pasted together at 40, a line typed at 75 during a long output,
   // one typed at 90.
-  line.replay([[40, 'hu\nx\n'], [75, 'e\n'], [90, 't\n']]);
-  line.enter('y');  // typed while the kept lines play: after them
+  line.replay([
+    [40, 'hu\nx\n'],
+    [75, 'e\n'],
+    [90, 't\n'],
+  ]);
+  line.enter('y'); // typed while the kept lines play: after them
   assert.deepEqual(echoes, []);
   assert.equal(decoder.decode(await line.read(64)), 'hu\nx\n');
-  at = 80;  // the game wrote on past 75 before it read again
+  at = 80; // the game wrote on past 75 before it read again
   assert.equal(decoder.decode(await line.read(64)), 'e\n');
   at = 90;
   assert.equal(decoder.decode(await line.read(64)), 't\ny\n');
-  const batches = [[40, 'hu\nx\n'], [80, 'e\n'], [90, 't\n'], [90, 'y\n']];
+  const batches = [
+    [40, 'hu\nx\n'],
+    [80, 'e\n'],
+    [90, 't\n'],
+    [90, 'y\n'],
+  ];
   assert.deepEqual(echoes, batches);
   assert.deepEqual(sent, batches);
   assert.equal(idle, 0, 'waited while kept lines were left');
@@ -161,7 +217,10 @@ test('a kept run\'s batches go to the game first, each echoed whole where the ga
 test('a kept batch the game does not come to goes when it would wait, and Ctrl-D after characters keeps no line break', async () => {
   let at = 10;
   const line = new LineInput(() => {}, { at: () => at });
-  line.replay([[50, 'a\n'], [60, 'bc']]);
+  line.replay([
+    [50, 'a\n'],
+    [60, 'bc'],
+  ]);
   assert.equal(decoder.decode(await line.read(64)), 'a\n');
   at = 20;
   assert.deepEqual(await readAll(line), ['bc']);

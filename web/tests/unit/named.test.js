@@ -20,10 +20,28 @@ test('an address names a seed or a day, or says why it cannot be played', () => 
     ['#top', {}],
   ];
   for (const [hash, expected] of cases) assert.deepEqual(fromAddress(hash, NOON), expected, hash);
-  const bad = ['#daily=', '#daily=2026121', '#daily=202612150', '#daily=20261301', '#daily=20261200',
-               '#daily=20260229', '#daily=19000229', '#daily=00001215', '#daily=2026-12-15', '#daily=today',
-               '#seed=', '#seed=abc', '#seed=-1', '#seed=+5', '#seed=4294967296', '#seed=1x',
-               '#seed=%205', '#seed=1e3', '#seed=0x10', '#seed=%E0%A4%A'];
+  const bad = [
+    '#daily=',
+    '#daily=2026121',
+    '#daily=202612150',
+    '#daily=20261301',
+    '#daily=20261200',
+    '#daily=20260229',
+    '#daily=19000229',
+    '#daily=00001215',
+    '#daily=2026-12-15',
+    '#daily=today',
+    '#seed=',
+    '#seed=abc',
+    '#seed=-1',
+    '#seed=+5',
+    '#seed=4294967296',
+    '#seed=1x',
+    '#seed=%205',
+    '#seed=1e3',
+    '#seed=0x10',
+    '#seed=%E0%A4%A',
+  ];
   for (const hash of bad) {
     const { named, bad: why } = fromAddress(hash, NOON);
     assert.equal(named, undefined, hash);

@@ -6,7 +6,10 @@ import { tellPlayed } from '../../played/played-notes.js';
 
 function setUp() {
   const shown = new Map();
-  const notes = { show: (kind, text, buttons = []) => shown.set(kind, { text, buttons }), clear: (kind) => shown.delete(kind) };
+  const notes = {
+    show: (kind, text, buttons = []) => shown.set(kind, { text, buttons }),
+    clear: (kind) => shown.delete(kind),
+  };
   const asked = [];
   const store = { startAnew: () => asked.push('startAnew') };
   return { shown, asked, told: tellPlayed(notes, () => store) };
@@ -22,7 +25,11 @@ test('each reason a game was kept aside is said in the notes for the record', ()
     const { shown, told } = setUp();
     told(why, why === 'damaged' ? 'garbage' : null);
     assert.match(shown.get('games').text, text, why);
-    assert.deepEqual(shown.get('games').buttons.map((b) => b.label), labels, why);
+    assert.deepEqual(
+      shown.get('games').buttons.map((b) => b.label),
+      labels,
+      why,
+    );
   }
 });
 

@@ -6,7 +6,8 @@ import { test } from 'node:test';
 import { KEY, PlayedStore } from '../../played/played-store.js';
 import { entryOf, write } from '../../played/played.js';
 
-const game = (run, number = 1) => entryOf({ at: 1797249600000, day: 20261214, named: null, game: number, points: 10, found: 1, ending: 0, run });
+const game = (run, number = 1) =>
+  entryOf({ at: 1797249600000, day: 20261214, named: null, game: number, points: 10, found: 1, ending: 0, run });
 const A = game('aaaaaaaaaaaaaaaa');
 const B = game('bbbbbbbbbbbbbbbb');
 
@@ -27,7 +28,7 @@ function setUp(items = {}, { refuse = false } = {}) {
 test('a game is added once, to what storage holds just then', async () => {
   const { held, store } = setUp();
   assert.equal(await store.add([A]), 'added');
-  held.set(KEY, write([A, B]));  // another tab added B meanwhile
+  held.set(KEY, write([A, B])); // another tab added B meanwhile
   assert.equal(await store.add([A]), 'added');
   assert.deepEqual(store.load().games, [A, B]);
 });
@@ -47,7 +48,11 @@ test('garbage stays in place; the games meanwhile wait aside for a new record', 
   assert.equal(held.get(KEY), 'garbage');
   assert.equal(await store.startAnew(), 'started');
   assert.deepEqual(store.load().games, [A, B]);
-  assert.deepEqual(told, [['damaged', 'garbage'], ['damaged', 'garbage'], ['started', undefined]]);
+  assert.deepEqual(told, [
+    ['damaged', 'garbage'],
+    ['damaged', 'garbage'],
+    ['started', undefined],
+  ]);
 });
 
 test('storage that takes nothing: a note, and what was kept is untouched', async () => {

@@ -13,14 +13,24 @@ const daily = (seed) => ({ kind: 'daily', seed });
 const dayGame = (date, { day = date, game = 1, run = RUN, points = 10 } = {}) =>
   entryOf({ at: NOON, day, named: daily(date), game, points, found: points / 10, ending: 0, run });
 
-test('what counts for the day\'s game: the first game of that date\'s game, ended on that date', () => {
+test("what counts for the day's game: the first game of that date's game, ended on that date", () => {
   const games = [
     dayGame(20261213),
-    dayGame(20261214, { game: 2 }),                    // game 2 of a day's run: no day
-    dayGame(20261214, { day: 20261215, run: OTHER }),  // a past date opened by a link: no day
-    dayGame(20261215), dayGame(20261215, { run: OTHER }),  // two runs of one date: one day
+    dayGame(20261214, { game: 2 }), // game 2 of a day's run: no day
+    dayGame(20261214, { day: 20261215, run: OTHER }), // a past date opened by a link: no day
+    dayGame(20261215),
+    dayGame(20261215, { run: OTHER }), // two runs of one date: one day
     entryOf({ at: NOON, day: 20261216, named: null, game: 1, points: 0, found: 0, ending: 1, run: OTHER }),
-    entryOf({ at: NOON, day: 20261216, named: { kind: 'seed', seed: 20261216 }, game: 1, points: 0, found: 0, ending: 1, run: RUN }),
+    entryOf({
+      at: NOON,
+      day: 20261216,
+      named: { kind: 'seed', seed: 20261216 },
+      game: 1,
+      points: 0,
+      found: 0,
+      ending: 1,
+      run: RUN,
+    }),
   ];
   assert.deepEqual(countedDays(games), [20261213, 20261215]);
 });
@@ -40,14 +50,19 @@ test('streaks over the calendar: month and year ends, a leap day, a missed day',
 });
 
 test("a day by the player's calendar, on either side of the date line", () => {
-  const instant = Date.UTC(2026, 11, 14, 12);  // 15 December in Kiritimati, 14 December in Pago Pago
+  const instant = Date.UTC(2026, 11, 14, 12); // 15 December in Kiritimati, 14 December in Pago Pago
   const zone = process.env.TZ;
   try {
-    for (const [tz, date] of [['Pacific/Kiritimati', 20261215], ['Pacific/Pago_Pago', 20261214]]) {
+    for (const [tz, date] of [
+      ['Pacific/Kiritimati', 20261215],
+      ['Pacific/Pago_Pago', 20261214],
+    ]) {
       process.env.TZ = tz;
       const day = today(instant).seed;
       assert.equal(day, date, tz);
-      const games = [entryOf({ at: instant, day, named: today(instant), game: 1, points: 30, found: 1, ending: 0, run: RUN })];
+      const games = [
+        entryOf({ at: instant, day, named: today(instant), game: 1, points: 30, found: 1, ending: 0, run: RUN }),
+      ];
       assert.deepEqual(countedDays(games), [date], tz);
       assert.deepEqual(summary(games, day).today, { points: 30, found: 1 }, tz);
     }
@@ -60,7 +75,18 @@ test("a day by the player's calendar, on either side of the date line", () => {
 test('totals over more than a thousand games, every game kept', () => {
   const games = [];
   for (let n = 0; n < 1500; ++n)
-    games.push(entryOf({ at: NOON + n * 1000, day: 20261215, named: null, game: n + 1, points: (n % 7) * 10, found: n % 7, ending: n % 3, run: RUN }));
+    games.push(
+      entryOf({
+        at: NOON + n * 1000,
+        day: 20261215,
+        named: null,
+        game: n + 1,
+        points: (n % 7) * 10,
+        found: n % 7,
+        ending: n % 3,
+        run: RUN,
+      }),
+    );
   games[700][4] = 5670;
   games[700][1] = 20261201;
   const seen = summary(games, 20261215);
@@ -71,17 +97,23 @@ test('totals over more than a thousand games, every game kept', () => {
   assert.deepEqual(seen.best, { points: 5670, day: 20261201 });
   assert.equal(seen.average, 33.7);
   assert.equal(seen.last.length, 30);
-  assert.deepEqual(seen.last.at(-1), { points: games[1499][4], day: 20261215, ending: 'every player found' });  // 1499 % 3
+  assert.deepEqual(seen.last.at(-1), { points: games[1499][4], day: 20261215, ending: 'every player found' }); // 1499 % 3
   assert.deepEqual(read(write(games)).games, games, 'nothing folded away');
-  console.log(`one game: ${JSON.stringify(games[0]).length + 1} bytes; 1,000: ${write(games.slice(0, 1000)).length}; ` +
-              `10,000: ${write(Array.from({ length: 10 }, () => games.slice(0, 1000)).flat()).length}`);
+  console.log(
+    `one game: ${JSON.stringify(games[0]).length + 1} bytes; 1,000: ${write(games.slice(0, 1000)).length}; ` +
+      `10,000: ${write(Array.from({ length: 10 }, () => games.slice(0, 1000)).flat()).length}`,
+  );
 });
 
 test('merging two records counts a game they share once', () => {
   // Runs of a day each: a run's first game is one game.
   const run = (n) => `00000000000000${n}`;
   const mine = [dayGame(20261213, { run: run(13) }), dayGame(20261214, { run: run(14) })];
-  const theirs = [dayGame(20261214, { run: run(14) }), dayGame(20261215, { run: run(15) }), dayGame(20261212, { run: run(12) })];
+  const theirs = [
+    dayGame(20261214, { run: run(14) }),
+    dayGame(20261215, { run: run(15) }),
+    dayGame(20261212, { run: run(12) }),
+  ];
   const { games, added } = merge(mine, theirs);
   assert.equal(games.length, 4);
   assert.equal(added.length, 2);
@@ -94,7 +126,11 @@ test('a code carries a record whole, and a damaged one is refused', () => {
   const code = toCode(games);
   assert.match(code, /^ZBH1:[A-Za-z0-9+/=]+:[0-9a-f]{8}$/);
   assert.deepEqual(fromCode(code).games, games);
-  assert.deepEqual(fromCode(`  ${code.slice(0, 20)}\n${code.slice(20)}  `).games, games, 'blanks and line breaks of a paste');
+  assert.deepEqual(
+    fromCode(`  ${code.slice(0, 20)}\n${code.slice(20)}  `).games,
+    games,
+    'blanks and line breaks of a paste',
+  );
   const [, body, sum] = code.split(':');
   const other = body[5] === 'A' ? 'B' : 'A';
   const cases = [
@@ -108,8 +144,9 @@ test('a code carries a record whole, and a damaged one is refused', () => {
 });
 
 test('storage holds every older format: a sample of format 1', () => {
-  const sample = '{"v":1,"games":[[1797249600,20261214,"d20261214",1,190,7,0,"a1b2c3d4e5f60718"],' +
-                 '[1797336000,20261215,"o",2,0,0,1,"a1b2c3d4e5f60718"],[1797422400,20261216,"s42",1,5670,189,2,"0f1e2d3c4b5a6978"]]}';
+  const sample =
+    '{"v":1,"games":[[1797249600,20261214,"d20261214",1,190,7,0,"a1b2c3d4e5f60718"],' +
+    '[1797336000,20261215,"o",2,0,0,1,"a1b2c3d4e5f60718"],[1797422400,20261216,"s42",1,5670,189,2,"0f1e2d3c4b5a6978"]]}';
   const { games } = read(sample);
   assert.equal(games.length, 3);
   assert.deepEqual(summary(games, 20261216).best, { points: 5670, day: 20261216 });

@@ -10,7 +10,13 @@ test('the result is one line that names the game, with the address that opens it
     [daily, 1, 190, 7, 'ZARO BC Hangman, the game of 15 December 2026: 7 players found, 190 points'],
     [daily, 1, 30, 1, 'ZARO BC Hangman, the game of 15 December 2026: 1 player found, 30 points'],
     [daily, 2, 0, 0, 'ZARO BC Hangman, the game of 15 December 2026, game 2 of its run: 0 players found, 0 points'],
-    [{ kind: 'daily', seed: 20270101 }, 1, 10, 1, 'ZARO BC Hangman, the game of 1 January 2027: 1 player found, 10 points'],
+    [
+      { kind: 'daily', seed: 20270101 },
+      1,
+      10,
+      1,
+      'ZARO BC Hangman, the game of 1 January 2027: 1 player found, 10 points',
+    ],
     [seed, 1, 5670, 189, 'ZARO BC Hangman, seed 42: 189 players found, 5670 points'],
     [seed, 3, 10, 1, 'ZARO BC Hangman, seed 42, game 3 of its run: 1 player found, 10 points'],
     [null, 1, 40, 2, 'ZARO BC Hangman: 2 players found, 40 points'],
@@ -29,12 +35,48 @@ test('a share sheet gets the text and the address; without one they are copied',
   const log = [];
   const clipboard = { writeText: async (t) => log.push(['copied', t]) };
   const cases = [
-    ['a sheet', { share: async (data) => log.push(['shared', data]), clipboard }, 'shared', [['shared', { text: TEXT, url: URL_ }]]],
-    ['a sheet the player closes', { share: async () => { throw new DOMException('closed', 'AbortError'); }, clipboard }, 'cancelled', []],
-    ['a sheet that refuses', { share: async () => { throw new DOMException('no', 'NotAllowedError'); }, clipboard }, 'copied', [['copied', `${TEXT}\n${URL_}`]]],
+    [
+      'a sheet',
+      { share: async (data) => log.push(['shared', data]), clipboard },
+      'shared',
+      [['shared', { text: TEXT, url: URL_ }]],
+    ],
+    [
+      'a sheet the player closes',
+      {
+        share: async () => {
+          throw new DOMException('closed', 'AbortError');
+        },
+        clipboard,
+      },
+      'cancelled',
+      [],
+    ],
+    [
+      'a sheet that refuses',
+      {
+        share: async () => {
+          throw new DOMException('no', 'NotAllowedError');
+        },
+        clipboard,
+      },
+      'copied',
+      [['copied', `${TEXT}\n${URL_}`]],
+    ],
     ['no sheet', { clipboard }, 'copied', [['copied', `${TEXT}\n${URL_}`]]],
     ['no sheet, no clipboard', {}, 'failed', []],
-    ['a clipboard that refuses', { clipboard: { writeText: async () => { throw new Error('denied'); } } }, 'failed', []],
+    [
+      'a clipboard that refuses',
+      {
+        clipboard: {
+          writeText: async () => {
+            throw new Error('denied');
+          },
+        },
+      },
+      'failed',
+      [],
+    ],
   ];
   for (const [name, nav, how, logged] of cases) {
     log.length = 0;

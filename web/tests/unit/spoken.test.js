@@ -7,7 +7,10 @@ import { spokenForm } from '../../screen/spoken.js';
 test('a mask and the guesses after it are said so that each blank is heard', () => {
   const cases = [
     ['\n--------\n\nYou have 5 incorrect guesses left.\n', '\n8 blanks\n\nYou have 5 incorrect guesses left.\n'],
-    ['\nK-KK----\nEK\nYou have 4 incorrect guesses left.\n', '\nK, blank, K, K, 4 blanks\nE K\nYou have 4 incorrect guesses left.\n'],
+    [
+      '\nK-KK----\nEK\nYou have 4 incorrect guesses left.\n',
+      '\nK, blank, K, K, 4 blanks\nE K\nYou have 4 incorrect guesses left.\n',
+    ],
     ['\n-O-\nOé3\nYou have 2', '\nblank, O, blank\nO é 3\nYou have 2'],
     ['\n----\nQWXZ\nYou have 1 incorrect guess left.', '\n4 blanks\nQ W X Z\nYou have 1 incorrect guess left.'],
   ];
@@ -15,8 +18,16 @@ test('a mask and the guesses after it are said so that each blank is heard', () 
 });
 
 test('every other line is said as the game wrote it', () => {
-  const lines = ['|-----------------------|', '==============================================', 'Player 1  (8 letters)',
-                 "That's right! K is in the word.", 'Press any key to continue . . . ', '', 'KOKKINOS', 'The player was REED.'];
+  const lines = [
+    '|-----------------------|',
+    '==============================================',
+    'Player 1  (8 letters)',
+    "That's right! K is in the word.",
+    'Press any key to continue . . . ',
+    '',
+    'KOKKINOS',
+    'The player was REED.',
+  ];
   const text = lines.join('\n');
   assert.equal(spokenForm(text), text);
 });

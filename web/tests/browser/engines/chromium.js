@@ -9,8 +9,15 @@ import { chromium } from 'playwright-core';
 
 const CHROMIUM = {
   executablePath: '/usr/lib/chromium/chromium',
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  args: [
+    '--no-sandbox',
+    '--disable-gpu',
+    '--disable-quic',
+    '--no-first-run',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+  ],
 };
 
 export function launch() {
@@ -18,8 +25,12 @@ export function launch() {
 }
 
 // A phone's screen of the given size, as Chromium's mobile emulation has it.
-const phoneContext = ({ width, height }) =>
-  ({ viewport: { width, height }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
+const phoneContext = ({ width, height }) => ({
+  viewport: { width, height },
+  isMobile: true,
+  hasTouch: true,
+  deviceScaleFactor: 3,
+});
 
 // Sends one key press through the protocol; Playwright's own keyboard knows
 // only the keys of a US layout, so é or あ come this way.
@@ -41,7 +52,7 @@ const WAYS = {
   },
   'an IME composition': async (cdp, text) => {
     await cdp.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
-    await cdp.send('Input.insertText', { text });  // commits the composition
+    await cdp.send('Input.insertText', { text }); // commits the composition
   },
 };
 
@@ -89,9 +100,9 @@ export default {
           // A profile on disk, as a player's is: it keeps service workers,
           // only such a profile can install the page, and a browser started
           // again on it (`profile`, which the test removes) finds what it kept.
-          const dir = profile ?? await mkdtemp(path.join(tmpdir(), 'zaro-hangman-profile-'));
+          const dir = profile ?? (await mkdtemp(path.join(tmpdir(), 'zaro-hangman-profile-')));
           const context = await chromium.launchPersistentContext(dir, CHROMIUM);
-          const page = context.pages()[0] ?? await context.newPage();
+          const page = context.pages()[0] ?? (await context.newPage());
           await page.goto(url);
           return wrap(context, page, false, async () => {
             await context.close();

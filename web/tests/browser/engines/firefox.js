@@ -3,7 +3,12 @@
 // coarse shows the page as a touch screen does, keypad included.
 import puppeteer from 'puppeteer-core';
 
-const FIREFOX = { browser: 'firefox', protocol: 'webDriverBiDi', executablePath: '/usr/bin/firefox-esr', headless: true };
+const FIREFOX = {
+  browser: 'firefox',
+  protocol: 'webDriverBiDi',
+  executablePath: '/usr/bin/firefox-esr',
+  headless: true,
+};
 const COARSE = { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1 };
 
 const WAYS = {
@@ -52,7 +57,8 @@ export default {
   },
   async start() {
     const browsers = {};
-    const browser = (phone) => (browsers[phone] ??= puppeteer.launch({ ...FIREFOX, extraPrefsFirefox: phone ? COARSE : {} }));
+    const browser = (phone) =>
+      (browsers[phone] ??= puppeteer.launch({ ...FIREFOX, extraPrefsFirefox: phone ? COARSE : {} }));
     return {
       async open(url, { phone, profile } = {}) {
         if (profile) {

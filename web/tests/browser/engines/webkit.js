@@ -12,17 +12,21 @@ const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 // The W3C key codes of the keys the tests press.
 const KEYS = { Enter: '\uE007', Backspace: '\uE003', Control: '\uE009', Escape: '\uE00C' };
 
-const freePort = () => new Promise((resolve) => {
-  const probe = net.createServer().listen(0, '127.0.0.1', () => {
-    const { port } = probe.address();
-    probe.close(() => resolve(port));
+const freePort = () =>
+  new Promise((resolve) => {
+    const probe = net.createServer().listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
   });
-});
 
 // One command of the protocol; a WebDriver error becomes an exception.
 async function command(base, method, path, body) {
   const response = await fetch(base + path, {
-    method, headers: { 'Content-Type': 'application/json' }, body: body && JSON.stringify(body) });
+    method,
+    headers: { 'Content-Type': 'application/json' },
+    body: body && JSON.stringify(body),
+  });
   const { value } = await response.json();
   if (value?.error) throw new Error(`WebDriver ${path}: ${value.error}: ${value.message}`);
   return value;
@@ -39,11 +43,28 @@ function miniBrowser() {
 
 // Key presses one after another, or held together as a chord (Control+d).
 const keyActions = (keys) => ({
-  actions: [{ type: 'key', id: 'keyboard', actions: keys.flatMap((k) => [{ type: 'keyDown', value: k }, { type: 'keyUp', value: k }]) }],
+  actions: [
+    {
+      type: 'key',
+      id: 'keyboard',
+      actions: keys.flatMap((k) => [
+        { type: 'keyDown', value: k },
+        { type: 'keyUp', value: k },
+      ]),
+    },
+  ],
 });
 const chordActions = (keys) => ({
-  actions: [{ type: 'key', id: 'keyboard', actions: [
-    ...keys.map((k) => ({ type: 'keyDown', value: k })), ...[...keys].reverse().map((k) => ({ type: 'keyUp', value: k }))] }],
+  actions: [
+    {
+      type: 'key',
+      id: 'keyboard',
+      actions: [
+        ...keys.map((k) => ({ type: 'keyDown', value: k })),
+        ...[...keys].reverse().map((k) => ({ type: 'keyUp', value: k })),
+      ],
+    },
+  ],
 });
 
 // Runs fn(arg) in the page and awaits what it returns.
@@ -69,7 +90,10 @@ function session(base, id, window = null, at = { window }) {
     return command(base, method, `/session/${id}${path}`, body);
   };
   const script = async (fn, arg) => {
-    const { v, e } = await call('POST', '/execute/async', { script: SCRIPT.replace('%FN%', () => String(fn)), args: [arg ?? null] });
+    const { v, e } = await call('POST', '/execute/async', {
+      script: SCRIPT.replace('%FN%', () => String(fn)),
+      args: [arg ?? null],
+    });
     if (e !== undefined) throw new Error(`in the page: ${e}`);
     return v;
   };
@@ -107,7 +131,11 @@ function session(base, id, window = null, at = { window }) {
 
 export default {
   name: 'webkit',
-  needs: [[DRIVER, 'webkit2gtk-driver'], ['/usr/bin/xvfb-run', 'xvfb'], ['/usr/bin/xauth', 'xauth']],
+  needs: [
+    [DRIVER, 'webkit2gtk-driver'],
+    ['/usr/bin/xvfb-run', 'xvfb'],
+    ['/usr/bin/xauth', 'xauth'],
+  ],
   ways: Object.keys(WAYS),
   cannot: {
     touch: 'WebDriver cannot make WebKitGTK present a touch screen',
@@ -120,7 +148,7 @@ export default {
     const port = await freePort();
     const driver = spawn('xvfb-run', ['-a', DRIVER, `--port=${port}`], { stdio: 'ignore', detached: true });
     const base = `http://127.0.0.1:${port}`;
-    for (const end = Date.now() + 20000; ;) {
+    for (const end = Date.now() + 20000; ; ) {
       try {
         if ((await command(base, 'GET', '/status')).ready !== undefined) break;
       } catch (error) {
@@ -131,8 +159,13 @@ export default {
     const binary = miniBrowser();
     return {
       async open(url) {
-        const { sessionId } = await command(base, 'POST', '/session', { capabilities: { alwaysMatch: {
-          'webkitgtk:browserOptions': { binary, args: ['--automation'] } } } });
+        const { sessionId } = await command(base, 'POST', '/session', {
+          capabilities: {
+            alwaysMatch: {
+              'webkitgtk:browserOptions': { binary, args: ['--automation'] },
+            },
+          },
+        });
         await command(base, 'POST', `/session/${sessionId}/url`, { url });
         return session(base, sessionId);
       },
