@@ -97,7 +97,10 @@ forEachEngine((use) => {
     );
     assert.equal(await stored(page), '{"v":1,"games":[["garbage');
     await page.click('[data-note="games"] button:last-child');
-    await waitInPage(page, () => document.querySelector('[data-note="games"]') === null);
+    // The note goes as the button is pressed; the new record is written
+    // under the record's lock a moment later.
+    await waitInPage(page, (key) => !localStorage.getItem(key).includes('garbage'), KEY);
+    assert.equal(await note(page), null);
     const kept = await games(page);
     assert.equal(kept.length, 1);
     assert.deepEqual(kept[0].slice(2, 7), ['o', 1, 30, 1, 0]);
