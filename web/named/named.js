@@ -24,21 +24,36 @@ const MONTHS = [
 
 export const dateSeed = (year, month, day) => year * 10000 + month * 100 + day;
 
+// The one rule for a day's game: its seed is a date of the calendar as
+// YYYYMMDD, eight digits, from 1000-01-01 to 9999-12-31. The address, a kept
+// run and the record all hold to it.
+const FIRST_DAY = 10000101;
+const LAST_DAY = 99991231;
+const DAY_MS = 86400000;
+
+// A day's seed as a count of days since 1970-01-01, or null if it is no day
+// of the rule. (Date.UTC takes the years from 1000 on as they are.)
+export function dayNumber(seed) {
+  if (!Number.isSafeInteger(seed) || seed < FIRST_DAY || seed > LAST_DAY) return null;
+  const [year, month, day] = [Math.floor(seed / 10000), Math.floor(seed / 100) % 100, seed % 100];
+  const date = new Date(Date.UTC(year, month - 1, day));
+  const same = date.getUTCFullYear() === year && date.getUTCMonth() === month - 1 && date.getUTCDate() === day;
+  return same ? date.getTime() / DAY_MS : null;
+}
+
+export const isDaySeed = (seed) => dayNumber(seed) !== null;
+
 // The day's game by the player's calendar at `now` (milliseconds).
 export function today(now) {
   const date = new Date(now);
   return { kind: 'daily', seed: dateSeed(date.getFullYear(), date.getMonth() + 1, date.getDate()) };
 }
 
-// The seed of "YYYYMMDD" if it is a day of the calendar, else null.
+// The seed of "YYYYMMDD" if it is a day of the rule, else null.
 function dateFromText(text) {
-  const match = /^(\d{4})(\d{2})(\d{2})$/.exec(text);
-  if (!match) return null;
-  const [year, month, day] = match.slice(1).map(Number);
-  const days = new Date(Date.UTC(2000, month, 0)).getUTCDate(); // February of a leap year
-  const leap = year % 4 === 0 && (year % 100 !== 0 || year % 400 === 0);
-  if (year < 1 || month < 1 || month > 12 || day < 1 || day > days || (month === 2 && day === 29 && !leap)) return null;
-  return dateSeed(year, month, day);
+  if (!/^\d{8}$/.test(text)) return null;
+  const seed = Number(text);
+  return isDaySeed(seed) ? seed : null;
 }
 
 // Digits only, from 0 to MAX_SEED, as the console game takes --seed.
@@ -87,12 +102,9 @@ export const gameName = (named) =>
 // The fragment of the address that opens the game.
 export const fragment = (named) => (named.kind === 'daily' ? `#daily=${named.seed}` : `#seed=${named.seed}`);
 
-// A kept run of the right shape, as storage gives it back.
+// A named game of the right shape, as storage gives it back: a seed in its
+// range, or a day of the rule.
 export function isNamed(value) {
-  return (
-    (value?.kind === 'daily' || value?.kind === 'seed') &&
-    Number.isInteger(value.seed) &&
-    value.seed >= 0 &&
-    value.seed <= MAX_SEED
-  );
+  if (value?.kind === 'daily') return isDaySeed(value.seed);
+  return value?.kind === 'seed' && Number.isSafeInteger(value.seed) && value.seed >= 0 && value.seed <= MAX_SEED;
 }

@@ -7,12 +7,13 @@
 // cannot go into the record (storage refused or full, a record that cannot
 // be read) are kept aside, and the page is told why (played-notes.js says
 // it to the player); what was kept stays as it is.
-import { entryOf, merge, read, write } from './played.js';
+import { entryOf, isEntry, merge, read, write } from './played.js';
 import { today } from '../named/named.js';
 
-export const KEY = 'zaro-hangman-games'; // never changes, or every record is lost
-const ASIDE = 'zaro-hangman-games-aside'; // games kept aside from a record that cannot be read
-const LOCK = 'zaro-hangman-games';
+// These names never change (ci/unchanging holds them), or every record is lost.
+export const KEY = 'zaro-hangman-games';
+export const ASIDE = 'zaro-hangman-games-aside'; // games kept aside from a record that cannot be read
+export const LOCK = 'zaro-hangman-games';
 
 export class PlayedStore {
   #storage;
@@ -59,8 +60,13 @@ export class PlayedStore {
   }
 
   // Adds games (one that ended, or a record carried here), each once;
-  // resolves to what became of them: 'added', 'aside' or 'refused'.
-  add(games) {
+  // resolves to what became of them: 'added', 'aside' or 'refused'. A game
+  // the record's own reader would refuse is never written, here or aside
+  // (it would make the whole record unreadable): alone, it is 'refused', and
+  // nothing is said or changed.
+  add(more) {
+    const games = more.filter(isEntry);
+    if (games.length === 0 && more.length > 0) return Promise.resolve('refused');
     return this.#locked(() => {
       const now = this.load();
       if (now.newer) return this.#setAside(games, 'newer');

@@ -3,6 +3,7 @@
 // follows from them: totals, the day's game's days and streaks, the last
 // games' points. Nothing is folded away, so that merging and streaks always
 // have every game and its date. Plain data, no storage (see played-store.js).
+import { dayNumber, isDaySeed, MAX_SEED } from '../named/named.js';
 import { isRunId } from '../run/run-id.js';
 
 export const FORMAT = 1; // of the record and of its code; a newer page reads every older one
@@ -40,16 +41,24 @@ const fieldsOf = ([end, day, which, number, points, found, ending, run]) => ({
 });
 
 const isCount = (n, max) => Number.isSafeInteger(n) && n >= 0 && n <= max;
-const isDay = (n) => isCount(n, 99991231) && dayNumber(n) !== null;
+
+// Which game: 'o', 's' and a seed in its range, or 'd' and a day of the rule,
+// each number written as entryOf writes it.
+function isWhich(which) {
+  if (which === 'o') return true;
+  const match = typeof which === 'string' ? /^([sd])(0|[1-9]\d{0,9})$/.exec(which) : null;
+  if (!match) return false;
+  const seed = Number(match[2]);
+  return match[1] === 's' ? seed <= MAX_SEED : isDaySeed(seed);
+}
 
 export function isEntry(e) {
   if (!Array.isArray(e) || e.length !== 8) return false;
   const { end, day, which, number, points, found, ending, run } = fieldsOf(e);
   return (
     isCount(end, 2 ** 40) &&
-    isDay(day) &&
-    typeof which === 'string' &&
-    /^(o|s\d{1,10}|d\d{8})$/.test(which) &&
+    isDaySeed(day) &&
+    isWhich(which) &&
     isCount(number, 2 ** 31) &&
     isCount(points, MOST_POINTS) &&
     isCount(found, PLAYERS) &&
@@ -124,16 +133,6 @@ export function fromCode(text) {
   }
   const record = read(json);
   return record.games ? { games: record.games } : { refused: record.newer ? 'newer' : 'damaged' };
-}
-
-// YYYYMMDD as a count of days, or null for no day of the calendar.
-function dayNumber(seed) {
-  const [year, month, day] = [Math.floor(seed / 10000), Math.floor(seed / 100) % 100, seed % 100];
-  const time = Date.UTC(year, month - 1, day);
-  const date = new Date(time);
-  if (year < 1000 || date.getUTCFullYear() !== year || date.getUTCMonth() !== month - 1 || date.getUTCDate() !== day)
-    return null;
-  return time / 86400000;
 }
 
 // The dates that count for the day's game: those on which the first game

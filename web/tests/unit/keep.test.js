@@ -74,6 +74,16 @@ test('what storage gives back', () => {
     ['a seed past 2^32 - 1', { build: BUILD, seeds: [2 ** 32], sent: [] }, { unreadable: true }],
     ['a batch of the wrong shape', { build: BUILD, seeds: [], sent: [[-1, 'h\n']] }, { unreadable: true }],
     [
+      "a day's game whose seed is no date",
+      { build: BUILD, named: { kind: 'daily', seed: 5 }, seeds: [], sent: [] },
+      { unreadable: true },
+    ],
+    [
+      "a day's game of the year 100",
+      { build: BUILD, named: { kind: 'daily', seed: 1001215 }, seeds: [], sent: [] },
+      { unreadable: true },
+    ],
+    [
       'a named game of no kind',
       { build: BUILD, named: { kind: 'x', seed: 1 }, seeds: [], sent: [] },
       { unreadable: true },

@@ -10,6 +10,8 @@ test('an address names a seed or a day, or says why it cannot be played', () => 
   const cases = [
     ['#daily', { named: { kind: 'daily', seed: 20261215 } }],
     ['#daily=20261215', { named: { kind: 'daily', seed: 20261215 } }],
+    ['#daily=10000101', { named: { kind: 'daily', seed: 10000101 } }],
+    ['#daily=99991231', { named: { kind: 'daily', seed: 99991231 } }],
     ['#daily=20240229', { named: { kind: 'daily', seed: 20240229 } }],
     ['#daily=20000229', { named: { kind: 'daily', seed: 20000229 } }],
     ['#seed=0', { named: { kind: 'seed', seed: 0 } }],
@@ -29,6 +31,8 @@ test('an address names a seed or a day, or says why it cannot be played', () => 
     '#daily=20260229',
     '#daily=19000229',
     '#daily=00001215',
+    '#daily=01001215', // the year 100: its seed would be 1001215, no date of eight digits
+    '#daily=09991231',
     '#daily=2026-12-15',
     '#daily=today',
     '#seed=',

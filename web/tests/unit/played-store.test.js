@@ -6,8 +6,8 @@ import { test } from 'node:test';
 import { KEY, PlayedStore } from '../../played/played-store.js';
 import { entryOf, write } from '../../played/played.js';
 
-const game = (run, number = 1) =>
-  entryOf({ at: 1797249600000, day: 20261214, named: null, game: number, points: 10, found: 1, ending: 0, run });
+const GAME = { at: 1797249600000, day: 20261214, named: null, game: 1, points: 10, found: 1, ending: 0 };
+const game = (run, number = 1) => entryOf({ ...GAME, game: number, run });
 const A = game('aaaaaaaaaaaaaaaa');
 const B = game('bbbbbbbbbbbbbbbb');
 
@@ -62,6 +62,18 @@ test('storage that takes nothing: a note, and what was kept is untouched', async
   assert.equal(held.get(KEY), kept);
   assert.deepEqual(told, [['refused', null]]);
   assert.deepEqual(store.load().aside, [B], 'this page keeps it meanwhile');
+});
+
+test("a game the record's own reader would refuse is never written, here or aside", async () => {
+  const kept = write([A]);
+  const { held, store, told } = setUp({ [KEY]: kept });
+  const yearHundred = entryOf({ ...GAME, named: { kind: 'daily', seed: 1001215 }, run: 'cccccccccccccccc' });
+  assert.equal(await store.add([yearHundred]), 'refused');
+  assert.deepEqual([...held.entries()], [[KEY, kept]]);
+  assert.deepEqual(told, [], 'nothing said');
+  held.set(KEY, 'garbage');
+  assert.equal(await store.add([yearHundred]), 'refused');
+  assert.deepEqual([...held.keys()], [KEY], 'nothing kept aside either');
 });
 
 test('start over empties the record', async () => {
