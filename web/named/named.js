@@ -37,8 +37,10 @@ export function dayNumber(seed) {
   if (!Number.isSafeInteger(seed) || seed < FIRST_DAY || seed > LAST_DAY) return null;
   const [year, month, day] = [Math.floor(seed / 10000), Math.floor(seed / 100) % 100, seed % 100];
   const date = new Date(Date.UTC(year, month - 1, day));
-  const same = date.getUTCFullYear() === year && date.getUTCMonth() === month - 1 && date.getUTCDate() === day;
-  return same ? date.getTime() / DAY_MS : null;
+  // The calendar rolls a day or month past the end over into the next: the
+  // date it makes is then another.
+  const back = dateSeed(date.getUTCFullYear(), date.getUTCMonth() + 1, date.getUTCDate());
+  return back === seed ? date.getTime() / DAY_MS : null;
 }
 
 export const isDaySeed = (seed) => dayNumber(seed) !== null;

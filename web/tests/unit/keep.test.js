@@ -44,17 +44,28 @@ test('what storage gives back', () => {
     ],
     [
       'lines kept as one text: a batch a line, each at a wait',
-      { build: BUILD, id: ID, seeds: [5], sent: 'h\nu\nx' },
+      { build: BUILD, id: ID, seeds: [5], sent: 'hu\n\nx\nyz' },
       {
         id: ID,
         named: null,
         seeds: [5],
         sent: [
-          [ANY_WAIT, 'h\n'],
-          [ANY_WAIT, 'u\n'],
-          [ANY_WAIT, 'x'],
+          [ANY_WAIT, 'hu\n'],
+          [ANY_WAIT, '\n'],
+          [ANY_WAIT, 'x\n'],
+          [ANY_WAIT, 'yz'],
         ],
       },
+    ],
+    [
+      'no lines kept as one text',
+      { build: BUILD, id: ID, seeds: [5], sent: '' },
+      { id: ID, named: null, seeds: [5], sent: [] },
+    ],
+    [
+      'a batch sent before the game wrote anything, and the widest seeds',
+      { build: BUILD, id: ID, named: { kind: 'seed', seed: 0 }, seeds: [0, 4294967295], sent: [[0, 'h\n']] },
+      { id: ID, named: { kind: 'seed', seed: 0 }, seeds: [0, 4294967295], sent: [[0, 'h\n']] },
     ],
     [
       'a run of this form',
@@ -130,4 +141,79 @@ test('a run played again is given its seeds again, then the clock; all are kept'
   kept.save();
   assert.deepEqual(loadRun(storage, BUILD), { id: kept.id, named: null, seeds: [11, 12, 7], sent: [] });
   assert.equal(JSON.parse(text).v, 1, 'kept with its form');
+});
+
+// The service worker is told, through the caches both can read, which version
+// a kept run needs: once something was typed, once only, and that no run is
+// kept once it has ended; never while storage refuses the run.
+function fakeCaches() {
+  const told = [];
+  globalThis.caches = {
+    open: async () => ({
+      put: async (key, response) => told.push([key, await response.text()]),
+      delete: async (key) => told.push([key, null]),
+    }),
+  };
+  return told;
+}
+
+test('the service worker is told of a kept run once something was typed, and of its end', async (t) => {
+  t.after(() => delete globalThis.caches);
+  const told = fakeCaches();
+  let text = null;
+  const storage = { getItem: () => text, setItem: (_, value) => (text = value), removeItem: () => (text = null) };
+  const kept = new KeptRun(storage, { build: BUILD, version: 'version-a' }, () => assert.fail('refused'));
+  kept.save();
+  await kept.told();
+  assert.deepEqual(told, [], 'nothing typed: nothing to lose');
+  kept.sent('h\n', 10);
+  kept.save();
+  kept.sent('u\n', 20);
+  kept.save();
+  await kept.told();
+  assert.deepEqual(told, [['kept-version', 'version-a']], 'told once');
+  kept.end();
+  await kept.told();
+  assert.deepEqual(told.at(-1), ['kept-version', null]);
+  assert.equal(text, null);
+});
+
+test('storage that refuses the run: told once, and the worker is not told of it', async (t) => {
+  t.after(() => delete globalThis.caches);
+  const told = fakeCaches();
+  let refused = 0;
+  const storage = {
+    getItem: () => null,
+    setItem: () => {
+      throw new Error('QuotaExceededError');
+    },
+    removeItem: () => {},
+  };
+  const kept = new KeptRun(storage, { build: BUILD, version: 'version-a' }, () => ++refused);
+  kept.sent('h\n', 10);
+  kept.save();
+  kept.sent('u\n', 20);
+  kept.save();
+  await kept.told();
+  assert.equal(refused, 1);
+  assert.deepEqual(told, []);
+});
+
+test('a run another tab took over writes no more', async (t) => {
+  t.after(() => delete globalThis.caches);
+  const told = fakeCaches();
+  const writes = [];
+  const storage = {
+    getItem: () => null,
+    setItem: (...args) => writes.push(args),
+    removeItem: (...args) => writes.push(args),
+  };
+  const kept = new KeptRun(storage, { build: BUILD, version: 'version-a' }, () => assert.fail('refused'));
+  kept.stop();
+  kept.sent('h\n', 10);
+  kept.save();
+  kept.end();
+  await kept.told();
+  assert.deepEqual(writes, []);
+  assert.deepEqual(told, [], "the run is the other tab's to tell of");
 });

@@ -63,6 +63,18 @@ const cases = [
     reads: ['x'.repeat(LINE_MAX - 1) + '\n'],
   },
   {
+    name: 'a full line is not cut inside the first character past the basic plane',
+    acts: [['enter', 'x'.repeat(LINE_MAX - 1) + '\u{10000}']],
+    echo: 'x'.repeat(LINE_MAX - 1) + '\n',
+    reads: ['x'.repeat(LINE_MAX - 1) + '\n'],
+  },
+  {
+    name: 'a full line is not cut inside the last character of all',
+    acts: [['enter', 'x'.repeat(LINE_MAX - 1) + '\u{10FFFF}']],
+    echo: 'x'.repeat(LINE_MAX - 1) + '\n',
+    reads: ['x'.repeat(LINE_MAX - 1) + '\n'],
+  },
+  {
     name: 'a paste is as many lines as it has line breaks',
     acts: [['paste', 'a\nb\n']],
     echo: 'a\nb\n',
@@ -173,6 +185,31 @@ test('the end of input counts nothing after it as readable', async () => {
   assert.equal((await line.read(64)).length, 0);
   assert.equal(line.pending(), 3);
   assert.equal(decoder.decode(await line.read(64)), 'cd\n');
+});
+
+test('a read takes what it can hold across lines sent one by one', async () => {
+  const line = new LineInput(() => {});
+  line.enter('ab');
+  line.enter('cd');
+  assert.equal(decoder.decode(await line.read(4)), 'ab\nc');
+  assert.equal(decoder.decode(await line.read(4)), 'd\n');
+});
+
+test('a one-character paste at the final wait is the key, and nothing more', async () => {
+  const line = new LineInput(() => {});
+  line.takeOneKey();
+  line.paste('q');
+  assert.equal(decoder.decode(await line.read(64)), 'q');
+  assert.equal(line.pending(), 0);
+});
+
+test('kept batches from the same place in the output go to the game together', async () => {
+  const line = new LineInput(() => {}); // a game that has written nothing yet
+  line.replay([
+    [0, 'a\n'],
+    [0, 'b\n'],
+  ]);
+  assert.equal(decoder.decode(await line.read(64)), 'a\nb\n');
 });
 
 test("a kept run's batches go to the game first, each echoed whole where the game's output stood, and are recorded again", async () => {

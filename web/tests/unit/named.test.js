@@ -1,7 +1,8 @@
 // The game an address names, on its own.
 import assert from 'node:assert/strict';
+import { existsSync, readFileSync } from 'node:fs';
 import { test } from 'node:test';
-import { fromAddress, today } from '../../named/named.js';
+import { dateOf, fromAddress, isNamed, KINDS, MAX_SEED, sameGame, today } from '../../named/named.js';
 
 // Noon on 15 December 2026 by the test's own clock's zone.
 const NOON = new Date(2026, 11, 15, 12).getTime();
@@ -11,6 +12,7 @@ test('an address names a seed or a day, or says why it cannot be played', () => 
     ['#daily', { named: { kind: 'daily', seed: 20261215 } }],
     ['#daily=20261215', { named: { kind: 'daily', seed: 20261215 } }],
     ['#daily=10000101', { named: { kind: 'daily', seed: 10000101 } }],
+    ['#top#seed=5', {}],
     ['#daily=99991231', { named: { kind: 'daily', seed: 99991231 } }],
     ['#daily=20240229', { named: { kind: 'daily', seed: 20240229 } }],
     ['#daily=20000229', { named: { kind: 'daily', seed: 20000229 } }],
@@ -33,6 +35,9 @@ test('an address names a seed or a day, or says why it cannot be played', () => 
     '#daily=00001215',
     '#daily=01001215', // the year 100: its seed would be 1001215, no date of eight digits
     '#daily=09991231',
+    '#daily=+20261215',
+    '#daily=%2020261215',
+    '#daily=20261215%20',
     '#daily=2026-12-15',
     '#daily=today',
     '#seed=',
@@ -53,10 +58,74 @@ test('an address names a seed or a day, or says why it cannot be played', () => 
   }
   assert.match(fromAddress('#seed=4294967296', NOON).bad, /"4294967296" is not a seed, a number from 0 to 4294967295/);
   assert.match(fromAddress(`#seed=${'9'.repeat(200)}`, NOON).bad, /"9{40}…"/);
+  assert.match(fromAddress(`#seed=${'9'.repeat(40)}`, NOON).bad, /"9{40}" is not/, 'forty characters are shown whole');
 });
 
 test("the day's game is the player's own date", () => {
   assert.deepEqual(today(new Date(2026, 11, 15, 0, 0, 1).getTime()), { kind: 'daily', seed: 20261215 });
   assert.deepEqual(today(new Date(2026, 11, 14, 23, 59, 59).getTime()), { kind: 'daily', seed: 20261214 });
   assert.deepEqual(today(new Date(2027, 0, 1, 0, 0).getTime()), { kind: 'daily', seed: 20270101 });
+});
+
+test("a day's game is named by its date, in every month", () => {
+  const months = [
+    'January',
+    'February',
+    'March',
+    'April',
+    'May',
+    'June',
+    'July',
+    'August',
+    'September',
+    'October',
+    'November',
+    'December',
+  ];
+  months.forEach((month, i) => {
+    assert.equal(dateOf({ kind: 'daily', seed: 20260000 + (i + 1) * 100 + 9 }), `9 ${month} 2026`);
+  });
+});
+
+test('two named games are the same game only of the same kind and seed', () => {
+  const cases = [
+    [{ kind: 'seed', seed: 20261215 }, { kind: 'daily', seed: 20261215 }, false],
+    [{ kind: 'seed', seed: 1 }, { kind: 'seed', seed: 2 }, false],
+    [{ kind: 'daily', seed: 20261215 }, { kind: 'daily', seed: 20261215 }, true],
+    [null, { kind: 'seed', seed: 1 }, false],
+    [{ kind: 'seed', seed: 1 }, null, false],
+    [null, null, true],
+  ];
+  for (const [a, b, same] of cases) assert.equal(sameGame(a, b), same, `${JSON.stringify(a)} ${JSON.stringify(b)}`);
+});
+
+test('a named game as storage gives it back: a seed in its range, or a day of the rule', () => {
+  const cases = [
+    [{ kind: 'seed', seed: 0 }, true],
+    [{ kind: 'seed', seed: MAX_SEED }, true],
+    [{ kind: 'seed', seed: MAX_SEED + 1 }, false],
+    [{ kind: 'daily', seed: 20261215 }, true],
+    [{ kind: 'daily', seed: 99991231 }, true],
+    [{ kind: 'daily', seed: 20261232 }, false],
+    [null, false],
+    [undefined, false],
+    ['seed', false],
+  ];
+  for (const [value, named] of cases) assert.equal(isNamed(value), named, JSON.stringify(value));
+});
+
+// The page tells the core which kind of run it plays by number: the core's
+// own numbering, read from its header.
+test("the kinds of run are numbered as the core's Named numbers them", () => {
+  // The project's src/, above this test (also from a copy of web/ inside the build).
+  let header = null;
+  for (let dir = new URL('.', import.meta.url); header === null && dir.pathname !== '/'; dir = new URL('..', dir)) {
+    const file = new URL('src/hangman.hpp', dir);
+    if (existsSync(file)) header = readFileSync(file, 'utf8');
+  }
+  const [, names] = /enum class Named \{([^}]*)\}/.exec(header);
+  assert.deepEqual(
+    KINDS,
+    names.split(',').map((name) => name.trim()),
+  );
 });
