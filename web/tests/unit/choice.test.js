@@ -75,6 +75,11 @@ test('the address against what storage kept', () => {
 test('the note of which game is played', () => {
   assert.equal(whichGame(null, NOON), null);
   assert.equal(whichGame(seed42, NOON), 'The game of seed 42.');
+  assert.equal(
+    whichGame({ kind: 'seed', seed: 20261215 }, NOON),
+    'The game of seed 20261215.',
+    "a seed is not today's",
+  );
   assert.equal(whichGame(day, NOON), "Today: The day's game of 15 December 2026.");
   assert.equal(whichGame(day, NOON + 24 * 60 * 60 * 1000), "The day's game of 15 December 2026.");
 });

@@ -217,3 +217,26 @@ test('a run another tab took over writes no more', async (t) => {
   assert.deepEqual(writes, []);
   assert.deepEqual(told, [], "the run is the other tab's to tell of");
 });
+
+test('a kept run keeps what was sent, writes only what changed, and nothing once it has ended', () => {
+  let text = null;
+  let writes = 0;
+  const storage = {
+    getItem: () => text,
+    setItem: (_, value) => {
+      ++writes;
+      text = value;
+    },
+    removeItem: () => (text = null),
+  };
+  const kept = new KeptRun(storage, { build: BUILD, version: 'version-a' }, () => assert.fail('refused'));
+  assert.equal(kept.nextSeed(5000), 5, 'a new run has no seeds to give again');
+  kept.sent('hu\n', 40);
+  kept.save();
+  kept.save();
+  assert.equal(writes, 1, 'nothing changed the second time');
+  assert.deepEqual(loadRun(storage, BUILD).sent, [[40, 'hu\n']]);
+  kept.end();
+  kept.save(); // the page is hidden after the run has ended
+  assert.equal(text, null);
+});

@@ -137,6 +137,11 @@ test('a code carries a record whole, and a damaged one is refused', () => {
     ['cut short', code.slice(0, -3), 'damaged'],
     ['a character changed', `ZBH1:${body.slice(0, 5)}${other}${body.slice(6)}:${sum}`, 'damaged'],
     ['a later format', code.replace('ZBH1:', 'ZBH2:'), 'newer'],
+    [
+      "another record's body under this one's checksum",
+      `ZBH1:${toCode([dayGame(20261213)]).split(':')[1]}:${sum}`,
+      'damaged',
+    ],
     ['words, not a code', 'my record', 'not a record'],
     ['nothing', '', 'not a record'],
   ];
@@ -153,4 +158,38 @@ test('storage holds every older format: a sample of format 1', () => {
   assert.deepEqual(read('{"v":2,"games":[]}'), { newer: 2 });
   assert.deepEqual(read('not json'), { damaged: true });
   assert.deepEqual(read('{"v":1,"games":[["x"]]}'), { damaged: true });
+  assert.deepEqual(read('{"v":0,"games":[]}'), { damaged: true }, 'no format 0');
+  const widest = '[1797249600,20261214,"s4294967295",1,0,0,1,"a1b2c3d4e5f60718"]';
+  assert.equal(read(`{"v":1,"games":[${widest}]}`).games.length, 1, 'the widest seed');
+  for (const which of ['"xs5"', '["s5"]'])
+    assert.deepEqual(read(`{"v":1,"games":[${widest.replace('"s4294967295"', which)}]}`), { damaged: true }, which);
+});
+
+test("the best game is the first to reach its points; today's game is the first game of today's day's game, ended today", () => {
+  const at = (points, day, named = null, game = 1, run = RUN) =>
+    entryOf({ at: NOON, day, named, game, points, found: points / 10, ending: 0, run });
+  const decoys = [
+    at(40, 20261213),
+    at(40, 20261214),
+    at(10, 20261215, { kind: 'seed', seed: 20261215 }), // a seed that looks like the date
+    at(20, 20261215, daily(20261215), 2), // the second game of today's run
+    at(30, 20261216, daily(20261215), 1, OTHER), // today's game, ended on another day
+    at(50, 20261215, daily(20261214), 1, OTHER), // another day's game, ended today
+  ];
+  const seen = summary(decoys, 20261215);
+  assert.deepEqual(seen.best, { points: 50, day: 20261215 });
+  assert.deepEqual(summary(decoys.slice(0, 2), 20261215).best, { points: 40, day: 20261213 });
+  assert.equal(seen.today, null);
+  const todays = at(60, 20261215, daily(20261215), 1, OTHER);
+  assert.deepEqual(summary([...decoys, todays], 20261215).today, { points: 60, found: 6 });
+});
+
+test('each ending is named', () => {
+  const games = [0, 1, 2].map((ending) =>
+    entryOf({ at: NOON, day: 20261215, named: null, game: ending + 1, points: 0, found: 0, ending, run: RUN }),
+  );
+  assert.deepEqual(
+    summary(games, 20261215).last.map((g) => g.ending),
+    ['hanged', 'quit', 'every player found'],
+  );
 });
