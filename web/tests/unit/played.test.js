@@ -154,6 +154,12 @@ test('storage holds every older format: a sample of format 1', () => {
     '[1797336000,20261215,"o",2,0,0,1,"a1b2c3d4e5f60718"],[1797422400,20261216,"s42",1,5670,189,2,"0f1e2d3c4b5a6978"]]}';
   const { games } = read(sample);
   assert.equal(games.length, 3);
+  // The same record's code, as the first version that kept a record wrote it.
+  const code =
+    'ZBH1:eyJ2IjoxLCJnYW1lcyI6W1sxNzk3MjQ5NjAwLDIwMjYxMjE0LCJkMjAyNjEyMTQiLDEsMTkwLDcsMCwiYTFiMmMzZDRlNWY2' +
+    'MDcxOCJdLFsxNzk3MzM2MDAwLDIwMjYxMjE1LCJvIiwyLDAsMCwxLCJhMWIyYzNkNGU1ZjYwNzE4Il0sWzE3OTc0MjI0MDAsMjAyNjEyMTYsInM0' +
+    'MiIsMSw1NjcwLDE4OSwyLCIwZjFlMmQzYzRiNWE2OTc4Il1dfQ==:08e6a9c2';
+  assert.deepEqual(fromCode(code), { games });
   assert.deepEqual(summary(games, 20261216).best, { points: 5670, day: 20261216 });
   assert.deepEqual(read('{"v":2,"games":[]}'), { newer: 2 });
   assert.deepEqual(read('not json'), { damaged: true });
