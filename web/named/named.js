@@ -5,6 +5,8 @@
 // as YYYYMMDD, as the console game's --daily has it.
 
 export const MAX_SEED = 4294967295;
+// A seed as every platform takes it: a whole number from 0 to MAX_SEED.
+export const isSeed = (n) => Number.isSafeInteger(n) && n >= 0 && n <= MAX_SEED;
 // The kinds of run, numbered as the core's Named numbers them.
 export const KINDS = ['none', 'seed', 'daily'];
 const MONTHS = [
@@ -62,7 +64,7 @@ function dateFromText(text) {
 function seedFromText(text) {
   if (!/^\d+$/.test(text)) return null;
   const seed = Number(text);
-  return seed <= MAX_SEED ? seed : null;
+  return isSeed(seed) ? seed : null;
 }
 
 // What the page's address asks for: { named } to play, { bad } saying why
@@ -108,5 +110,5 @@ export const fragment = (named) => (named.kind === 'daily' ? `#daily=${named.see
 // range, or a day of the rule.
 export function isNamed(value) {
   if (value?.kind === 'daily') return isDaySeed(value.seed);
-  return value?.kind === 'seed' && Number.isSafeInteger(value.seed) && value.seed >= 0 && value.seed <= MAX_SEED;
+  return value?.kind === 'seed' && isSeed(value.seed);
 }

@@ -3,7 +3,7 @@
 // follows from them: totals, the day's game's days and streaks, the last
 // games' points. Nothing is folded away, so that merging and streaks always
 // have every game and its date. Plain data, no storage (see played-store.js).
-import { dayNumber, isDaySeed, MAX_SEED } from '../named/named.js';
+import { dayNumber, isDaySeed, isNamed } from '../named/named.js';
 import { isRunId } from '../run/run-id.js';
 
 export const FORMAT = 1; // of the record and of its code; a newer page reads every older one
@@ -23,8 +23,11 @@ export const ENDINGS = ['hanged', 'quit', 'every player found'];
 // (YYYYMMDD), which game ('o' ordinary, 's<seed>', 'd<YYYYMMDD>' the day's
 // game of that date), its number in its run, points, players found, ending
 // (an index of ENDINGS), the run's identity].
+// Which game an entry names: 'o', or a named game's letter and its seed.
+const LETTERS = { seed: 's', daily: 'd' };
+
 export function entryOf({ at, day, named, game, points, found, ending, run }) {
-  const which = named ? `${named.kind === 'daily' ? 'd' : 's'}${named.seed}` : 'o';
+  const which = named ? `${LETTERS[named.kind]}${named.seed}` : 'o';
   return [Math.floor(at / 1000), day, which, game, points, found, ending, run];
 }
 
@@ -42,14 +45,13 @@ const fieldsOf = ([end, day, which, number, points, found, ending, run]) => ({
 
 const isCount = (n, max) => Number.isSafeInteger(n) && n >= 0 && n <= max;
 
-// Which game: 'o', 's' and a seed in its range, or 'd' and a day of the rule,
-// each number written as entryOf writes it.
+// Which game: 'o', or a named game as entryOf writes it, that a kept run
+// would take as a named game too.
 function isWhich(which) {
   if (which === 'o') return true;
-  const match = typeof which === 'string' ? /^([sd])(0|[1-9]\d{0,9})$/.exec(which) : null;
-  if (!match) return false;
-  const seed = Number(match[2]);
-  return match[1] === 's' ? seed <= MAX_SEED : isDaySeed(seed);
+  const match = typeof which === 'string' ? /^([sd])(0|[1-9]\d*)$/.exec(which) : null;
+  const kind = Object.keys(LETTERS).find((k) => LETTERS[k] === match?.[1]);
+  return kind !== undefined && isNamed({ kind, seed: Number(match[2]) });
 }
 
 export function isEntry(e) {

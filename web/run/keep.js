@@ -7,7 +7,7 @@
 // made it, and its service worker is told which version of the site that
 // is; an ended run is not kept.
 
-import { isNamed } from '../named/named.js';
+import { isNamed, isSeed } from '../named/named.js';
 import { forgetKeptVersion, keepVersion } from '../offline/channel.js';
 import { RUN } from './tabs.js';
 import { isRunId, newRunId } from './run-id.js';
@@ -47,7 +47,7 @@ export function loadRun(storage, build) {
       !Array.isArray(run.seeds) ||
       (run.v !== undefined && run.v !== FORM) ||
       !(typeof run.sent === 'string' || (Array.isArray(run.sent) && run.sent.every(isBatch))) ||
-      !run.seeds.every((s) => Number.isInteger(s) && s >= 0 && s < 2 ** 32) ||
+      !run.seeds.every(isSeed) ||
       (run.named !== undefined && run.named !== null && !isNamed(run.named)) ||
       (run.id !== undefined && !isRunId(run.id))
     )

@@ -68,20 +68,10 @@ test("the day's game is the player's own date", () => {
 });
 
 test("a day's game is named by its date, in every month", () => {
-  const months = [
-    'January',
-    'February',
-    'March',
-    'April',
-    'May',
-    'June',
-    'July',
-    'August',
-    'September',
-    'October',
-    'November',
-    'December',
-  ];
+  // The calendar's own English names, as the oracle.
+  const months = Array.from({ length: 12 }, (_, i) =>
+    new Date(Date.UTC(2026, i, 9)).toLocaleString('en-US', { month: 'long', timeZone: 'UTC' }),
+  );
   months.forEach((month, i) => {
     assert.equal(dateOf({ kind: 'daily', seed: 20260000 + (i + 1) * 100 + 9 }), `9 ${month} 2026`);
   });
