@@ -32,35 +32,47 @@ const types = {
 // write, a stand-in share sheet (share=present) or none at all (share=absent),
 // each with a stand-in clipboard (what was shared and copied goes to
 // window.shared), and a record of every policy violation (window.violations)
-// and uncaught error (window.errors).
-function hooks(params) {
-  const lines = [
-    'window.violations = [];',
-    'window.errors = [];',
-    // biome-ignore lint/suspicious/noTemplateCurlyInString: the page's own script, which fills it in
-    "document.addEventListener('securitypolicyviolation', (e) => window.violations.push(`${e.violatedDirective} ${e.blockedURI}`));",
-    "addEventListener('error', (e) => window.errors.push(String(e.message)));",
-    "addEventListener('unhandledrejection', (e) => window.errors.push(String(e.reason)));",
-  ];
-  if (params.has('now')) lines.push(`Date.now = () => ${Number(params.get('now'))};`);
+// and uncaught error (window.errors). It reads the page's own address when it
+// runs, not its own: the copy of the page the service worker keeps, and
+// serves at a reload, carries the same script and so the same changes.
+function hooks() {
+  const params = new URLSearchParams(location.search);
+  window.violations = [];
+  window.errors = [];
+  document.addEventListener('securitypolicyviolation', (e) =>
+    window.violations.push(`${e.violatedDirective} ${e.blockedURI}`),
+  );
+  addEventListener('error', (e) => window.errors.push(String(e.message)));
+  addEventListener('unhandledrejection', (e) => window.errors.push(String(e.reason)));
+  if (params.has('now')) {
+    const now = Number(params.get('now'));
+    Date.now = () => now;
+  }
   if (params.has('share')) {
+    window.shared = [];
     const sheet =
       params.get('share') === 'present'
-        ? "async (data) => { window.shared.push(['shared', data.text, data.url]); }"
-        : 'undefined';
-    lines.push(
-      'window.shared = [];',
-      `Object.defineProperty(navigator, 'share', { value: ${sheet}, configurable: true });`,
-      "Object.defineProperty(navigator, 'clipboard', { value: { writeText: async (text) => { window.shared.push(['copied', text]); } }, configurable: true });",
-    );
+        ? async (data) => {
+            window.shared.push(['shared', data.text, data.url]);
+          }
+        : undefined;
+    Object.defineProperty(navigator, 'share', { value: sheet, configurable: true });
+    const clipboard = {
+      writeText: async (text) => {
+        window.shared.push(['copied', text]);
+      },
+    };
+    Object.defineProperty(navigator, 'clipboard', { value: clipboard, configurable: true });
   }
   if (params.has('refuse'))
-    lines.push("Storage.prototype.setItem = () => { throw new DOMException('refused', 'QuotaExceededError'); };");
-  return lines.join('\n') + '\n';
+    Storage.prototype.setItem = () => {
+      throw new DOMException('refused', 'QuotaExceededError');
+    };
 }
 
-const withHooks = (body, search) =>
-  Buffer.from(body.toString('utf8').replace('<title>', `<script src="test-hooks.js${search}"></script>\n<title>`));
+const HOOKS = `(${hooks})();\n`;
+const withHooks = (body) =>
+  Buffer.from(body.toString('utf8').replace('<title>', '<script src="test-hooks.js"></script>\n<title>'));
 
 // Serves the site as any static web host would; `serveFrom` puts another
 // build of it in place, as an update of the host does; `stall(ms)` answers
@@ -75,14 +87,14 @@ export async function serve(root = site, { hooks: always = false } = {}) {
     const url = new URL(request.url, 'http://host');
     if (url.pathname === '/test-hooks.js') {
       response.writeHead(200, { 'Content-Type': 'text/javascript' });
-      response.end(hooks(url.searchParams));
+      response.end(HOOKS);
       return;
     }
     const name = url.pathname.replace(/\/$/, '/index.html');
     const file = path.join(from, path.normalize(name));
     try {
       let body = await readFile(file);
-      if (name === '/index.html' && (url.search || always)) body = withHooks(body, url.search);
+      if (name === '/index.html' && (url.search || always)) body = withHooks(body);
       response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
       response.end(body);
     } catch {

@@ -149,6 +149,8 @@ forEachEngine((use) => {
   test('a kept run comes first: the linked game starts with the next new run', async () => {
     const page = await open(use, { now: DAY });
     const before = await enter(page, 'a');
+    // The link's page then comes from the service worker's copy, as a player's does.
+    await waitInPage(page, () => navigator.serviceWorker.controller !== null);
     await page.click('#games a');
     const again = await waitForScreen(page, (l) => l.length === before.length && lastLine(l) === lastLine(before));
     assert.deepEqual(again, before);
