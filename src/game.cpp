@@ -13,7 +13,7 @@ GameEnd play_game(Console& con, PlayerList& players, const Settings& settings, i
     Outcome outcome = Outcome::found;
     for (std::size_t taken = 0; taken < players.size() && outcome != Outcome::quit;) {
         const std::string word = players[taken++];
-        outcome = guess_word(con, word, taken, end.score);
+        outcome = guess_word(con, word, taken, end.score, settings);
         if (outcome == Outcome::hanged) break;
     }
     if (static_cast<std::size_t>(end.score.found) == players.size()) {

@@ -29,6 +29,19 @@ struct Score {
     int found = 0;
 };
 
+// What became of one word.
+enum class Outcome { found_clean, found, hanged, quit };
+
+// One word as its player sees it, for a platform that draws it beside the
+// dialogue: at every turn the dialogue shows, and once more as the word ends.
+struct WordView {
+    std::size_t player;                       // the word's number in the game: 1, 2, ...
+    const std::string& mask;                  // as the dialogue writes it: '-' for a blank
+    const std::vector<std::string>& guessed;  // every guess so far, in order
+    int misses_left;
+    Score score;  // the game's so far, this word's points included once it is found
+};
+
 // The calendar time in seconds, the seed of an ordinary game on a console.
 unsigned clock_seed();
 
@@ -73,6 +86,10 @@ struct Settings {
     std::function<void(int game)> game_started = [](int) {};
     // Told once the game's final score line is written.
     std::function<void(const GameEnd&)> game_ended = [](const GameEnd&) {};
+    // Told as each turn's prompt is written, and as a word ends (how, and the word).
+    std::function<void(const WordView&)> turn_shown = [](const WordView&) {};
+    std::function<void(const WordView&, Outcome, const std::string& word)> word_ended =
+        [](const WordView&, Outcome, const std::string&) {};
 };
 
 // What the command line asks of the program.

@@ -10,9 +10,6 @@ namespace hangman {
 
 using PlayerList = std::vector<std::string>;
 
-// What became of one word.
-enum class Outcome { found_clean, found, hanged, quit };
-
 // The answer to the play-again prompt.
 enum class Choice { play_again, leave };
 
@@ -54,7 +51,8 @@ unsigned date_seed(int year, int month, int day);
 unsigned today_seed();
 
 // word.cpp
-Outcome guess_word(Console& con, const std::string& word, std::size_t number, Score& score);
+Outcome guess_word(Console& con, const std::string& word, std::size_t number, Score& score,
+                   const Settings& settings);
 
 // again.cpp
 Choice ask_again(Console& con);

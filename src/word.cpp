@@ -102,15 +102,18 @@ void add_to_score(Outcome outcome, Score& score) {
 
 }  // namespace
 
-Outcome guess_word(Console& con, const std::string& word, std::size_t number, Score& score) {
+Outcome guess_word(Console& con, const std::string& word, std::size_t number, Score& score,
+                   const Settings& settings) {
     std::ostream& out = con.out;
     out << separator << "\nPlayer " << number << "  (" << word.size() << " letters)\n";
     std::string mask(word.size(), '-');
     std::vector<std::string> guessed;
     int misses = 0;
     bool quit = false;
+    const auto view = [&] { return WordView{number, mask, guessed, miss_limit - misses, score}; };
     while (misses < miss_limit && mask != word) {
         show_turn(out, mask, guessed, misses);
+        settings.turn_shown(view());
         const std::string guess = take_guess(con, guessed);
         quit = guess == quit_char;
         if (quit) break;
@@ -129,6 +132,7 @@ Outcome guess_word(Console& con, const std::string& word, std::size_t number, Sc
     out << box.top << box.middle << box.bottom;
     if (outcome != Outcome::quit)
         out << "\nThe player was " << word << ".\n\nYou have " << score.points << " points.\n\n";
+    settings.word_ended(view(), outcome, word);
     return outcome;
 }
 

@@ -1,7 +1,7 @@
 // The page, wired: the game's transcript as text, the field and keypad a
 // player types into, a run of the game kept across reloads and updates in
 // one tab at a time, the game an address names, its result to share, the
-// player's record of games, and updates. Each part has a module of its own;
+// player's record of games, updates, and the board that draws the game. Each part has a module of its own;
 // here they meet.
 import { claim, compiled } from './start.js';
 import { VERSION } from './offline/version.js';
@@ -19,6 +19,7 @@ import { PlayedStore } from './played/played-store.js';
 import { PlayedView } from './played/played-view.js';
 import { tellPlayed } from './played/played-notes.js';
 import { reloadToTakeBack } from './run/tabs.js';
+import { Board } from './board/board.js';
 
 const byId = (id) => document.getElementById(id);
 const view = byId('terminal');
@@ -34,6 +35,7 @@ const played = new PlayedStore(
   tellPlayed(notes, () => played),
 );
 new PlayedView(byId('played'), byId('your-games'), played);
+const board = new Board(byId('board'), { keypad: byId('keypad'), toggle: byId('board-toggle'), storage });
 const field = new Field(
   { field: byId('line'), keypad: byId('keypad'), view, notes, touch },
   { input: () => run.input, next: () => run.next() },
@@ -62,9 +64,11 @@ const run = new Run({
 const game = loadGame(compiled, run, {
   started: () => notes.clear('share'),
   ended: (number, points, found, ending) => {
+    board.gameEnded();
     offerShare(notes, run.named, number, points, found);
     played.record({ named: run.named, run: run.id, game: number, points, found, ending });
   },
+  word: (view) => board.word(view),
 });
 
 // This tab asked for the run as the page started (start.js); a player in

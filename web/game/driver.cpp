@@ -7,6 +7,7 @@
 #include <istream>
 #include <ostream>
 #include <streambuf>
+#include <string>
 
 #include "hangman.hpp"
 
@@ -14,7 +15,8 @@ namespace {
 
 // The page keeps its side on the module: hangmanInput (lines typed and sent),
 // hangmanOutput (bytes for the transcript), hangmanSeed, and hangmanGame
-// (told when a game starts and ends). See game.js.
+// (told when a game starts and ends, and of each word's turns and end). See
+// game.js.
 // clang-format off
 EM_ASYNC_JS(int, page_read, (char* buffer, int capacity), {
     const bytes = await Module.hangmanInput.read(capacity);
@@ -35,6 +37,17 @@ EM_JS(void, page_game_started, (int game), { Module.hangmanGame.started(game); }
 // `ending`: 0 hanged, 1 quit (';' or the end of input), 2 every player found.
 EM_JS(void, page_game_ended, (int game, int points, int found, int ending), {
     Module.hangmanGame.ended(game, points, found, ending);
+});
+
+// One word as its player sees it (hangman::WordView), its text as bytes:
+// the guesses one to a line, as no guess is white space. `how` is -1 while
+// the word goes on, else how it ended (a hangman::Outcome).
+EM_JS(void, page_word, (int player, const char* mask, int mask_length, const char* guessed,
+                        int guessed_length, int left, int points, int found, int how,
+                        const char* word, int word_length), {
+    Module.hangmanGame.word(player, HEAPU8.slice(mask, mask + mask_length),
+                            HEAPU8.slice(guessed, guessed + guessed_length), left, points, found,
+                            how, HEAPU8.slice(word, word + word_length));
 });
 
 EM_JS(void, page_write, (const char* bytes, int length), {
@@ -78,6 +91,14 @@ class PageOutput : public std::streambuf {
     char buffer_[4096];
 };
 
+void tell_word(const hangman::WordView& view, int how, const std::string& word) {
+    std::string guessed;
+    for (const std::string& guess : view.guessed) guessed += (guessed.empty() ? "" : "\n") + guess;
+    page_word(static_cast<int>(view.player), view.mask.data(), static_cast<int>(view.mask.size()),
+              guessed.data(), static_cast<int>(guessed.size()), view.misses_left, view.score.points,
+              view.score.found, how, word.data(), static_cast<int>(word.size()));
+}
+
 }  // namespace
 
 // One whole run, from the start screen to the final key press; the page calls
@@ -96,6 +117,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void play_run(int named, unsigned seed) {
     settings.game_ended = [&out](const hangman::GameEnd& end) {
         out.flush();
         page_game_ended(end.game, end.score.points, end.score.found, static_cast<int>(end.ending));
+    };
+    settings.turn_shown = [](const hangman::WordView& view) { tell_word(view, -1, ""); };
+    settings.word_ended = [](const hangman::WordView& view, hangman::Outcome how,
+                             const std::string& word) {
+        tell_word(view, static_cast<int>(how), word);
     };
     settings.final_wait.person_there = [] { return true; };  // a page is always in front of someone
     settings.final_wait.take_key = [](hangman::Console& c) {

@@ -1,5 +1,5 @@
 // The keypad of a touch screen: a button for every character a player needs,
-// each entering its character as a whole line.
+// each entering its character as a whole line, and marked once tried.
 
 export const KEYS = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ12;';
 
@@ -9,9 +9,27 @@ export function makeKeypad(pad, onTap) {
     const button = document.createElement('button');
     button.type = 'button';
     button.textContent = ch;
+    button.dataset.key = ch;
     // A tap must not take the focus from the text field and close its keyboard.
     button.addEventListener('pointerdown', (event) => event.preventDefault());
     button.addEventListener('click', () => onTap(ch));
     pad.append(button);
+  }
+}
+
+// Marks each key of `pad` by `states` (character → 'hit' or 'miss'), named
+// with `name(ch, hit)`; a key not in it is untried, named by its character.
+// A tried key stays a key: the game answers a repeated guess itself.
+export function markKeys(pad, states, name) {
+  for (const button of pad.children) {
+    const state = states.get(button.dataset.key);
+    if (button.dataset.tried === state) continue;
+    if (state) {
+      button.dataset.tried = state;
+      button.setAttribute('aria-label', name(button.dataset.key, state === 'hit'));
+    } else {
+      delete button.dataset.tried;
+      button.removeAttribute('aria-label');
+    }
   }
 }

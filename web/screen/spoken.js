@@ -23,7 +23,7 @@ const MASK = /^[A-Z]*-[A-Z-]*$/;
 // `line` as it is said: a mask letter by letter with its blanks counted
 // ("K, blank, K, K, 4 blanks"); the guessed letters after a mask spelled out
 // ("E K"), or they are read as a word.
-function sayMaskLine(line) {
+export function sayMask(line) {
   return line
     .match(/-+|[A-Z]/g)
     .map((run) => (run[0] !== '-' ? run : run.length === 1 ? 'blank' : `${run.length} blanks`))
@@ -35,7 +35,7 @@ export function spokenForm(text) {
   const lines = text.split('\n');
   for (let i = 0; i < lines.length; ++i) {
     if (!MASK.test(lines[i])) continue;
-    lines[i] = sayMaskLine(lines[i]);
+    lines[i] = sayMask(lines[i]);
     if (i + 1 < lines.length && !lines[i + 1].startsWith('You have')) lines[i + 1] = [...lines[i + 1]].join(' ');
   }
   return lines.join('\n');

@@ -18,12 +18,13 @@
 //   page.tab(url) -> page              another tab of the same browser
 //   page.ways                        { name: send(text) }: every way the
 //                                    engine's automation delivers text
-//   page.heapBytes, page.installabilityErrors, page.accessibilityTree
-//                                    only where the engine can tell
+//   page.heapBytes, page.installabilityErrors, page.accessibilityTree,
+//   page.emulate({ reducedMotion, colorScheme, forcedColors })
+//                                    only where the engine can tell or do it
 //
 // `engine.ways` names the page's ways before any page is open, for the
 // tests' names. `engine.cannot` says why an engine cannot do something a test needs (touch,
-// heap, installability, accessibilityTree, profile): that test is skipped there.
+// heap, installability, accessibilityTree, emulate, profile): that test is skipped there.
 // ENGINES=chromium,firefox npm test runs only those; all run by default.
 import { existsSync } from 'node:fs';
 import path from 'node:path';

@@ -77,6 +77,7 @@ async function wrap(context, page, phone, done) {
     },
     installabilityErrors: async () => (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors,
     accessibilityTree: (selector) => page.locator(selector).ariaSnapshot(),
+    emulate: (features) => page.emulateMedia(features),
     // Another tab of the same browser (its storage and locks shared).
     tab: async (url) => {
       const other = await context.newPage();

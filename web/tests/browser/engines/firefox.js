@@ -53,6 +53,7 @@ export default {
   cannot: {
     accessibilityTree: 'WebDriver BiDi does not show the accessibility tree',
     heap: 'WebDriver BiDi does not read the heap',
+    emulate: 'WebDriver BiDi does not set the media features a player chooses (reduced motion, a colour scheme)',
     installability: 'only Chromium tells whether a page can be installed',
   },
   async start() {

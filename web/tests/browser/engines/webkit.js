@@ -141,6 +141,7 @@ export default {
     touch: 'WebDriver cannot make WebKitGTK present a touch screen',
     accessibilityTree: 'WebDriver does not show the accessibility tree',
     heap: 'WebDriver does not read the heap',
+    emulate: 'WebDriver does not set the media features a player chooses (reduced motion, a colour scheme)',
     installability: 'only Chromium tells whether a page can be installed',
     profile: 'WebDriver starts every WebKitGTK session on a fresh profile',
   },

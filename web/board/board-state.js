@@ -1,0 +1,62 @@
+// What the board shows of a word, worked out from the core's own view of it
+// (game.js), never from the transcript: the tiles, the parts of the gallows
+// drawn, each guess marked in the word or not, and what a screen reader
+// calls each of them.
+import { sayMask } from '../screen/spoken.js';
+
+export const MISS_LIMIT = 5;
+const BLANK = '-'; // a blank of the mask, as the dialogue writes it
+
+// Every guess that is in the word uncovers itself in the mask; a surname is
+// letters only, so a blank is never in one.
+export const isHit = (guess, mask) => guess !== BLANK && mask.includes(guess);
+
+const plural = (n, one, many) => `${n} ${n === 1 ? one : many}`;
+
+// The board of one word's view: { player, points, found, tiles, tried,
+// misses, missesLeft, end }. A tile is { letter, missed }: after a hanging
+// the word is revealed, its letters not found marked `missed`. `tried` is
+// every guess in order, { guess, hit }.
+export function boardOf(view) {
+  const revealed = view.end?.how === 'hanged';
+  const tiles = [...view.mask].map((ch, i) => {
+    if (ch !== BLANK) return { letter: ch, missed: false };
+    return revealed ? { letter: view.end.word[i], missed: true } : { letter: '', missed: false };
+  });
+  return {
+    player: view.player,
+    points: view.points,
+    found: view.found,
+    tiles,
+    tried: view.guesses.map((guess) => ({ guess, hit: isHit(guess, view.mask) })),
+    misses: MISS_LIMIT - view.missesLeft,
+    missesLeft: view.missesLeft,
+    end: view.end,
+    mask: view.mask,
+  };
+}
+
+// The word as the announcer says a mask: "8 letters: K, O, K, K, 2 blanks, O, blank";
+// after a hanging, the word it was too.
+export function wordName(board) {
+  const name = `${plural(board.tiles.length, 'letter', 'letters')}: ${sayMask(board.mask)}`;
+  return board.end?.how === 'hanged' ? `${name}. The player was ${board.end.word}` : name;
+}
+
+// The drawing: "3 misses of 5: 2 left".
+export const drawingName = (misses) =>
+  `${plural(misses, 'miss', 'misses')} of ${MISS_LIMIT}: ${MISS_LIMIT - misses} left`;
+
+// The misses left, as the board writes them.
+export const missesLeftText = (left) => `${plural(left, 'miss', 'misses')} left`;
+
+// "Player 3 · 40 points · 2 found"
+export const scoreText = (board) =>
+  `Player ${board.player} · ${plural(board.points, 'point', 'points')} · ${board.found} found`;
+
+// How a tried character is marked, and named with its state: "E, not in the word".
+export const MARKS = { hit: '✓', miss: '✗' };
+export const triedName = (ch, hit) => `${ch}, ${hit ? 'in the word' : 'not in the word'}`;
+
+// Each tried character's state, 'hit' or 'miss', for the keypad's keys.
+export const keyStates = (tried) => new Map(tried.map(({ guess, hit }) => [guess, hit ? 'hit' : 'miss']));

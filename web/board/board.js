@@ -1,0 +1,131 @@
+// The board beside the transcript: the word as tiles, the gallows, the misses
+// left, the player's place and points, and every character tried, marked on
+// the keypad where there is one. It draws what the core tells of each word
+// (game.js), at most once a frame however fast a paste plays, and says
+// nothing by itself: the announcer stays the one voice. A player may hide
+// it; the choice is kept on the device.
+import { markKeys } from '../screen/keypad.js';
+import {
+  MARKS,
+  boardOf,
+  drawingName,
+  keyStates,
+  missesLeftText,
+  scoreText,
+  triedName,
+  wordName,
+} from './board-state.js';
+import { drawParts, makeGallows } from './gallows.js';
+
+export const HIDDEN = 'zaro-hangman-board-hidden';
+const TOGGLE = { shown: 'Hide the board', hidden: 'Show the board' };
+
+const part = (root, name) => root.querySelector(`[data-part="${name}"]`);
+
+export class Board {
+  #root;
+  #keypad;
+  #parts;
+  #board = null; // the word last told, as the board shows it
+  #keysCleared = false; // the game has ended: 1 and 2 now answer a prompt
+  #frame = 0;
+  #off;
+
+  // `root` the board's region, `keypad` the keypad's group, `toggle` the
+  // button that hides it, `storage` where the choice is kept.
+  constructor(root, { keypad, toggle, storage }) {
+    this.#root = root;
+    this.#keypad = keypad;
+    this.#parts = makeGallows(part(root, 'gallows'));
+    this.#off = storage.getItem(HIDDEN) === '1';
+    const label = () => {
+      toggle.textContent = this.#off ? TOGGLE.hidden : TOGGLE.shown;
+      toggle.setAttribute('aria-expanded', String(!this.#off));
+    };
+    label();
+    toggle.addEventListener('click', () => {
+      this.#off = !this.#off;
+      try {
+        if (this.#off) storage.setItem(HIDDEN, '1');
+        else storage.removeItem(HIDDEN);
+      } catch {
+        // Refused storage keeps the choice for this page only.
+      }
+      label();
+      this.#schedule();
+    });
+  }
+
+  // The core told of a word: at a turn, or at its end.
+  word(view) {
+    this.#board = boardOf(view);
+    this.#keysCleared = false;
+    this.#schedule();
+  }
+
+  // A game ended: its last word stays, but the keys' marks go, as the
+  // play-again prompt and the final wait take 1 and 2 as answers.
+  gameEnded() {
+    this.#keysCleared = true;
+    this.#schedule();
+  }
+
+  #schedule() {
+    if (!this.#frame) this.#frame = requestAnimationFrame(() => this.#draw());
+  }
+
+  #draw() {
+    this.#frame = 0;
+    const board = this.#board;
+    this.#root.hidden = this.#off || !board;
+    if (!board) return;
+    const tried = this.#keysCleared ? [] : board.tried;
+    markKeys(this.#keypad, keyStates(tried), triedName);
+    if (this.#off) return;
+    part(this.#root, 'score').textContent = scoreText(board);
+    this.#drawTiles(board);
+    drawParts(this.#parts, board.misses);
+    part(this.#root, 'gallows').setAttribute('aria-label', drawingName(board.misses));
+    part(this.#root, 'left').textContent = missesLeftText(board.missesLeft);
+    this.#drawTried(tried);
+  }
+
+  #drawTiles(board) {
+    const word = part(this.#root, 'word');
+    word.setAttribute('aria-label', wordName(board));
+    if (word.children.length !== board.tiles.length || word.dataset.player !== String(board.player)) {
+      word.dataset.player = board.player;
+      word.replaceChildren(...board.tiles.map(() => document.createElement('span')));
+    }
+    board.tiles.forEach(({ letter, missed }, i) => {
+      const tile = word.children[i];
+      if (tile.textContent !== letter) tile.textContent = letter;
+      tile.classList.toggle('shown', letter !== '' && !missed);
+      tile.classList.toggle('missed', missed);
+    });
+  }
+
+  // Every character tried, in order, marked as the keys are; a word's list
+  // only grows, so only what is new is added.
+  #drawTried(tried) {
+    const list = part(this.#root, 'tried');
+    const word = `${this.#board.player} ${this.#board.mask.length}`;
+    if (list.dataset.word !== word || list.children.length > tried.length) {
+      list.dataset.word = word;
+      list.replaceChildren();
+    }
+    const items = tried.slice(list.children.length).map(({ guess, hit }) => {
+      const item = document.createElement('li');
+      item.dataset.tried = hit ? 'hit' : 'miss';
+      const mark = document.createElement('span');
+      mark.setAttribute('aria-hidden', 'true');
+      mark.textContent = hit ? MARKS.hit : MARKS.miss;
+      const said = document.createElement('span');
+      said.className = 'unseen';
+      said.textContent = triedName('', hit);
+      item.append(guess, mark, said);
+      return item;
+    });
+    list.append(...items);
+  }
+}
