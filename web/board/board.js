@@ -26,7 +26,7 @@ export class Board {
   #root;
   #keypad;
   #parts;
-  #board = null; // the word last told, as the board shows it
+  #view = null; // the word last told; worked out only when drawn
   #keysCleared = false; // the game has ended: 1 and 2 now answer a prompt
   #frame = 0;
   #off;
@@ -58,7 +58,7 @@ export class Board {
 
   // The core told of a word: at a turn, or at its end.
   word(view) {
-    this.#board = boardOf(view);
+    this.#view = view;
     this.#keysCleared = false;
     this.#schedule();
   }
@@ -76,9 +76,9 @@ export class Board {
 
   #draw() {
     this.#frame = 0;
-    const board = this.#board;
-    this.#root.hidden = this.#off || !board;
-    if (!board) return;
+    this.#root.hidden = this.#off || !this.#view;
+    if (!this.#view) return;
+    const board = boardOf(this.#view);
     const tried = this.#keysCleared ? [] : board.tried;
     markKeys(this.#keypad, keyStates(tried), triedName);
     if (this.#off) return;
@@ -87,7 +87,7 @@ export class Board {
     drawParts(this.#parts, board.misses);
     part(this.#root, 'gallows').setAttribute('aria-label', drawingName(board.misses));
     part(this.#root, 'left').textContent = missesLeftText(board.missesLeft);
-    this.#drawTried(tried);
+    this.#drawTried(board, tried);
   }
 
   #drawTiles(board) {
@@ -107,9 +107,9 @@ export class Board {
 
   // Every character tried, in order, marked as the keys are; a word's list
   // only grows, so only what is new is added.
-  #drawTried(tried) {
+  #drawTried(board, tried) {
     const list = part(this.#root, 'tried');
-    const word = `${this.#board.player} ${this.#board.mask.length}`;
+    const word = `${board.player} ${board.mask.length}`;
     if (list.dataset.word !== word || list.children.length > tried.length) {
       list.dataset.word = word;
       list.replaceChildren();

@@ -282,14 +282,15 @@ forEachEngine((use) => {
     await page.close();
   });
 
-  test('the accessibility tree holds the transcript in the main part, then the named field', {
+  test('the accessibility tree holds the board, then the transcript in the main part, then the named field', {
     skip: use.engine.cannot.accessibilityTree,
   }, async () => {
     const page = await open(use, { now: NOW });
+    await waitInPage(page, () => !document.getElementById('board').hidden);
     const tree = await page.accessibilityTree('body');
     assert.match(
       tree,
-      /^- main:\n(.*\n)* {2}- text: "\|=+\| [^\n]*----------[^\n]*Enter your guess:"\n {2}- textbox "Your answer"(\n|$)/,
+      /^- region "The board":\n(.*\n)*- main:\n(.*\n)* {2}- text: "\|=+\| [^\n]*----------[^\n]*Enter your guess:"\n {2}- textbox "Your answer"(\n|$)/,
     );
     await page.close();
   });

@@ -48,6 +48,11 @@ function measure(page) {
       keyHeight: document.querySelector('#keypad button').getBoundingClientRect().height,
       padBeside: pad.left >= box.right - 1,
       padBelow: pad.top >= box.bottom - 1,
+      // The board's tiles, drawing and misses left, whole on the screen.
+      boardOff: ['word', 'gallows', 'left'].filter((part) => {
+        const r = document.querySelector(`#board [data-part="${part}"]`).getBoundingClientRect();
+        return !(r.height > 0 && r.top >= 0 && r.left >= 0 && r.bottom <= innerHeight && r.right <= innerWidth);
+      }),
     };
   });
 }
@@ -63,6 +68,7 @@ function assertFits(m, width, what) {
     m.fieldInView && m.fieldUncovered && m.scrolledToEnd,
     `${what}: the prompt's line is hidden ${JSON.stringify(m)}`,
   );
+  assert.deepEqual(m.boardOff, [], `${what}: the board's parts off the screen`);
 }
 
 forEachEngine((use) => {
@@ -79,7 +85,8 @@ forEachEngine((use) => {
       `at ${width}×${height} the page fits, nothing scrolls sideways and the prompt stays in view`,
       touch,
       async () => {
-        const page = await open(use, { now: NOW, phone: { width, height } });
+        // A day's game: its note stands, as at most one does.
+        const page = await open(use, { now: NOW, phone: { width, height }, hash: '#daily' });
         await tapKey(page, 'H');
         await settle(page);
         const m = await measure(page);
