@@ -62,7 +62,10 @@ const run = new Run({
 // The game is fetched and compiled while the page is set up and this tab
 // learns whether it may play.
 const game = loadGame(compiled, run, {
-  started: () => notes.clear('share'),
+  started: () => {
+    board.gameStarted();
+    notes.clear('share');
+  },
   ended: (number, points, found, ending) => {
     board.gameEnded();
     offerShare(notes, run.named, number, points, found);

@@ -54,6 +54,11 @@ export const missesLeftText = (left) => `${plural(left, 'miss', 'misses')} left`
 export const scoreText = (board) =>
   `Player ${board.player} · ${plural(board.points, 'point', 'points')} · ${board.found} found`;
 
+// The word before this one, once it has ended: "Last: KOKKINOS, found, no miss".
+// A word quit stays unsaid, as the dialogue keeps it.
+const ENDED_HOW = { 'found-clean': 'found, no miss', found: 'found', hanged: 'hanged' };
+export const lastText = (end) => (end && end.how in ENDED_HOW ? `Last: ${end.word}, ${ENDED_HOW[end.how]}` : '');
+
 // How a tried character is marked, and named with its state: "E, not in the word".
 export const MARKS = { hit: '✓', miss: '✗' };
 export const triedName = (ch, hit) => `${ch}, ${hit ? 'in the word' : 'not in the word'}`;

@@ -10,6 +10,7 @@ import {
   boardOf,
   drawingName,
   keyStates,
+  lastText,
   missesLeftText,
   scoreText,
   triedName,
@@ -27,6 +28,7 @@ export class Board {
   #keypad;
   #parts;
   #view = null; // the word last told; worked out only when drawn
+  #ended = null; // how the game's last word ended, and the word
   #keysCleared = false; // the game has ended: 1 and 2 now answer a prompt
   #frame = 0;
   #off;
@@ -59,7 +61,14 @@ export class Board {
   // The core told of a word: at a turn, or at its end.
   word(view) {
     this.#view = view;
+    if (view.end) this.#ended = view.end;
     this.#keysCleared = false;
+    this.#schedule();
+  }
+
+  // A game starts: the last game's words are behind it.
+  gameStarted() {
+    this.#ended = null;
     this.#schedule();
   }
 
@@ -87,6 +96,7 @@ export class Board {
     drawParts(this.#parts, board.misses);
     part(this.#root, 'gallows').setAttribute('aria-label', drawingName(board.misses));
     part(this.#root, 'left').textContent = missesLeftText(board.missesLeft);
+    part(this.#root, 'last').textContent = lastText(this.#ended);
     this.#drawTried(board, tried);
   }
 

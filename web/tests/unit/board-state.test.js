@@ -2,7 +2,7 @@
 // and the names a screen reader gets.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { boardOf, drawingName, keyStates, scoreText, wordName } from '../../board/board-state.js';
+import { boardOf, drawingName, keyStates, lastText, scoreText, wordName } from '../../board/board-state.js';
 
 const view = (mask, guesses, missesLeft, end = null) => ({
   player: 3,
@@ -60,4 +60,15 @@ test('the drawing, the score and the counts are said with the right number', () 
   for (const [misses, name] of cases) assert.equal(drawingName(misses), name);
   assert.equal(scoreText(boardOf(view('--', [], 5))), 'Player 3 · 40 points · 2 found');
   assert.equal(scoreText({ player: 1, points: 1, found: 0 }), 'Player 1 · 1 point · 0 found');
+});
+
+test('the last word is said as it ended; a word quit stays unsaid', () => {
+  const cases = [
+    [{ how: 'found-clean', word: 'PAPAS' }, 'Last: PAPAS, found, no miss'],
+    [{ how: 'found', word: 'PAPAS' }, 'Last: PAPAS, found'],
+    [{ how: 'hanged', word: 'PAPAS' }, 'Last: PAPAS, hanged'],
+    [{ how: 'quit', word: 'PAPAS' }, ''],
+    [null, ''],
+  ];
+  for (const [end, text] of cases) assert.equal(lastText(end), text, JSON.stringify(end));
 });
