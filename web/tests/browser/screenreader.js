@@ -2,21 +2,25 @@
 // (Xvfb), with a private session bus that has accessibility switched on,
 // speech through speech-dispatcher and espeak-ng into ALSA's null device,
 // and a browser with the page, typed into by xdotool as a player types.
-// What Orca sends to speech is read from its debug log. Everything runs in
+// What Orca sends to speech is read from its debug log, which orca-log.py
+// has Orca write line by line as it goes. Everything runs in
 // a private HOME under `dir`, and every process started is ended by its
 // process group.
 import { spawn, execFile } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { mkdir, readFile, writeFile } from 'node:fs/promises';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 
 const run = promisify(execFile);
+const ORCA_LOG = path.join(path.dirname(fileURLToPath(import.meta.url)), 'orca-log.py');
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // What the session needs: [program, Debian package].
 export const NEEDS = [
   ['/usr/bin/orca', 'orca'],
+  ['/usr/bin/python3', 'python3'],
   ['/usr/lib/speech-dispatcher-modules/sd_espeak-ng', 'speech-dispatcher-espeak-ng'],
   ['/usr/bin/Xvfb', 'xvfb'],
   ['/usr/bin/xdotool', 'xdotool'],
@@ -240,7 +244,7 @@ export async function startSession(dir) {
     );
 
     const logFile = path.join(dir, 'orca.log');
-    const orca = start('/usr/bin/orca', ['--debug-file', logFile, '-u', path.join(dir, 'orca')], env);
+    const orca = start('/usr/bin/python3', [ORCA_LOG, '--debug-file', logFile, '-u', path.join(dir, 'orca')], env);
     children.push(orca);
     // Orca will not start while another of this user's runs.
     orca.on('exit', (code) => (session.orcaGone = `Orca ended (status ${code}); is another Orca running?`));
@@ -271,8 +275,9 @@ export async function startSession(dir) {
       children.push(start(browser.program, browser.args(profile, url), env));
     };
     const xdotool = (...args) => run('/usr/bin/xdotool', args, { env });
-    session.key = (...keys) => xdotool('key', '--delay', '60', ...keys);
-    session.type = (text) => xdotool('type', '--delay', '60', text);
+    // As a player types: a key every 100 ms.
+    session.key = (...keys) => xdotool('key', '--delay', '100', ...keys);
+    session.type = (text) => xdotool('type', '--delay', '100', text);
     return session;
   } catch (error) {
     await session.stop();

@@ -17,15 +17,16 @@ import { ENDED, NOW, address, serve, site } from './browser.js';
 import { BROWSERS, browseModeAt, missing, startSession, utterances } from './screenreader.js';
 import { spokenForm } from '../../screen/spoken.js';
 
-const SEED = 1;
+// WHITE is found after a miss, TSAKONAS hangs the player.
+const SEED = 11;
 const SET_UP_TRIES = 3;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // A miss, hits, a repeated guess, a word found, a hanging, the play-again
 // prompt with a wrong answer, leaving, and the final wait's key.
-const GAME = ['e', 'k', 'e', 'o', 'i', 'n', 's', 'q', 'w', 'x', 'z', 'j', '3', '2'];
-const FINAL_KEY = 'x';
-const HANGED = 'j'; // the step that ends the game, and brings its result to share
+const GAME = ['a', 'w', 'a', 'h', 'i', 't', 'e', 'q', 'x', 'z', 'j', 'v', '3', '2'];
+const FINAL_KEY = 'k';
+const HANGED = 'v'; // the step that ends the game, and brings its result to share
 
 // The pieces of the game: what it writes before its first wait, then after
 // each line (without the line's echo) or key it takes.
@@ -130,6 +131,7 @@ async function play(session, step, before, record, from = null) {
   );
 }
 
+// A line typed, then Enter (a typed newline is no Enter to Firefox).
 const enter = (session, line) => async () => {
   await session.type(line);
   await session.key('Return');
@@ -192,7 +194,7 @@ for (const name of selected) {
         let before = all[0];
         const steps = [
           ...GAME.map((line, i) => ({ name: line, send: enter(session, line), piece: all[i + 1] })),
-          { name: `key ${FINAL_KEY}`, send: () => session.key(FINAL_KEY), piece: `${all.at(-1)}\n${ENDED}\n` },
+          { name: `key ${FINAL_KEY}`, send: () => session.type(FINAL_KEY), piece: `${all.at(-1)}\n${ENDED}\n` },
         ];
         for (const step of steps) {
           problems.push(...(await play(session, step, before, record)));
