@@ -137,8 +137,9 @@ const playerOf = (lines) => Number(lines.findLast((l) => l.startsWith('Player ')
 // Plays `steps` random lines from `seed` on `page`, checking the board at
 // every prompt, reloading now and then; answers the play-again prompt with 1
 // or 2; then leaves and presses the final key. Returns what was sent, as the
-// transcript tool takes it.
+// transcript tool takes it, and how often the page was reloaded.
 async function randomRun(page, seed, steps, { touch = false, reloads = true } = {}) {
+  let reloaded = 0;
   const next = random(seed);
   const words = perfectInput(NOW).split('\n');
   let typed = '';
@@ -164,6 +165,7 @@ async function randomRun(page, seed, steps, { touch = false, reloads = true } = 
       const before = await screen(page);
       const board = await fromBoard(page, touch);
       await page.reload();
+      ++reloaded;
       await waitForScreen(page, (l) => l.join('\n') === before.join('\n'));
       await new Promise((resolve) => setTimeout(resolve, 50));
       assert.deepEqual(await fromBoard(page, touch), board, `seed ${seed}: the board after a reload at step ${step}`);
@@ -174,19 +176,22 @@ async function randomRun(page, seed, steps, { touch = false, reloads = true } = 
   else await page.type('k');
   await waitForScreen(page, (l) => lastLine(l) === ENDED);
   await assertBoard(page, `seed ${seed}: the run ended`, touch);
-  return `${typed}${touch ? 'A' : 'k'}`;
+  return { typed: `${typed}${touch ? 'A' : 'k'}`, reloaded };
 }
 
 forEachEngine((use) => {
   const needs = (what) => ({ skip: use.engine.cannot[what] });
 
   test('at every prompt of a random run the board shows what the transcript says, reloads included', async () => {
+    let reloads = 0;
     for (const seed of [SEED, SEED + 1]) {
       const page = await open(use, { now: NOW });
-      const typed = await randomRun(page, seed, 60);
+      const { typed, reloaded } = await randomRun(page, seed, 60);
+      reloads += reloaded;
       assert.deepEqual(await screen(page), [...expectedScreen(NOW, typed), ENDED], `seed ${seed}: the transcript`);
       await page.close();
     }
+    assert.ok(reloads > 0, 'the runs were reloaded');
   });
 
   test('after a big paste the board shows where the paste left the game', async () => {
@@ -207,13 +212,13 @@ forEachEngine((use) => {
     needs('touch'),
     async () => {
       const page = await open(use, { now: NOW, phone: PHONE });
-      const typed = await randomRun(page, SEED + 3, 40, { touch: true, reloads: false });
+      const { typed } = await randomRun(page, SEED + 3, 40, { touch: true, reloads: false });
       assert.deepEqual(await screen(page), [...expectedScreen(NOW, typed), ENDED]);
       const names = await page.script(() =>
         [...document.querySelectorAll('#keypad button')].map((b) => [
           b.dataset.key,
           b.dataset.tried ?? '',
-          b.ariaLabel ?? '',
+          b.getAttribute('aria-label') ?? '',
         ]),
       );
       for (const [key, tried, name] of names) {

@@ -112,28 +112,46 @@ forEachEngine((use) => {
     await page.close();
   });
 
-  test('the keypad: one button for each key, named by its character; no keyboard opens by itself', touch, async () => {
-    const page = await open(use, { now: NOW, phone: PHONE });
-    // A button's accessible name is its text unless a label says otherwise.
-    const buttons = await page.script(() =>
-      [...document.querySelectorAll('#keypad button')].map((b) => ({
-        name: b.textContent,
-        labelled: b.hasAttribute('aria-label') || b.hasAttribute('aria-labelledby'),
-        shown: b.offsetHeight > 0,
-      })),
-    );
-    assert.deepEqual(
-      buttons,
-      KEYS.map((name) => ({ name, labelled: false, shown: true })),
-    );
-    const typing = () => page.script(() => document.activeElement?.id === 'line');
-    assert.equal(await typing(), false, 'the soft keyboard would cover the game');
-    await page.click('#terminal');
-    assert.equal(await typing(), true, 'a tap on the transcript lets the player type');
-    await tapKey(page, 'H');
-    assert.equal(await typing(), true, 'a tap on the keypad keeps the keyboard open');
-    await page.close();
-  });
+  test(
+    'the keypad: one button for each key, named by its character and, once tried, its state; no keyboard opens by itself',
+    touch,
+    async () => {
+      const page = await open(use, { now: NOW, phone: PHONE });
+      // A button's accessible name is its text unless a label says otherwise.
+      const buttons = await page.script(() =>
+        [...document.querySelectorAll('#keypad button')].map((b) => ({
+          name: b.textContent,
+          labelled: b.hasAttribute('aria-label') || b.hasAttribute('aria-labelledby'),
+          shown: b.offsetHeight > 0,
+        })),
+      );
+      assert.deepEqual(
+        buttons,
+        KEYS.map((name) => ({ name, labelled: false, shown: true })),
+      );
+      const typing = () => page.script(() => document.activeElement?.id === 'line');
+      assert.equal(await typing(), false, 'the soft keyboard would cover the game');
+      await page.click('#terminal');
+      assert.equal(await typing(), true, 'a tap on the transcript lets the player type');
+      await tapKey(page, 'H');
+      assert.equal(await typing(), true, 'a tap on the keypad keeps the keyboard open');
+      // The clock's first word is HUTCHINSON.
+      await tapKey(page, 'E');
+      await settle(page);
+      await waitInPage(
+        page,
+        () => document.querySelector('#keypad [data-key="E"]').getAttribute('aria-label') !== null,
+      );
+      const names = await page.script(() =>
+        [...document.querySelectorAll('#keypad button')].map((b) => b.getAttribute('aria-label') ?? b.textContent),
+      );
+      assert.deepEqual(
+        names,
+        KEYS.map((k) => ({ E: 'E, not in the word', H: 'H, in the word' })[k] ?? k),
+      );
+      await page.close();
+    },
+  );
 
   test('a second tab shows no keypad and no field until the run is played there', touch, async () => {
     const first = await open(use, { now: NOW, phone: PHONE });
