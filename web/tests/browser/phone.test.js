@@ -53,6 +53,9 @@ function measure(page) {
         const r = document.querySelector(`#board [data-part="${part}"]`).getBoundingClientRect();
         return !(r.height > 0 && r.top >= 0 && r.left >= 0 && r.bottom <= innerHeight && r.right <= innerWidth);
       }),
+      tilesCut: [...document.querySelectorAll('#board [data-part="word"] span')].some(
+        (tile) => tile.scrollWidth > tile.clientWidth,
+      ),
     };
   });
 }
@@ -69,6 +72,7 @@ function assertFits(m, width, what) {
     `${what}: the prompt's line is hidden ${JSON.stringify(m)}`,
   );
   assert.deepEqual(m.boardOff, [], `${what}: the board's parts off the screen`);
+  assert.equal(m.tilesCut, false, `${what}: a tile too narrow for its letter`);
 }
 
 forEachEngine((use) => {
@@ -85,8 +89,9 @@ forEachEngine((use) => {
       `at ${width}×${height} the page fits, nothing scrolls sideways and the prompt stays in view`,
       touch,
       async () => {
-        // A day's game: its note stands, as at most one does.
-        const page = await open(use, { now: NOW, phone: { width, height }, hash: '#daily' });
+        // Seed 3's first word has 14 letters, the most a name has; the
+        // game's note stands, as at most one does.
+        const page = await open(use, { now: NOW, phone: { width, height }, hash: '#seed=3' });
         await tapKey(page, 'H');
         await settle(page);
         const m = await measure(page);
