@@ -39,8 +39,25 @@ Outcome box_outcome(const std::string& screen) {
     return Outcome::quit;
 }
 
-// Plays `input` from seed 1 and checks every word told against the screen
-// written so far; returns the screen and the count of turns told.
+// The one set-up of every run here: `input` read, every game from seed 1.
+struct Played {
+    explicit Played(const std::string& input) : in(input), out(&screen), con(in, out) {
+        settings.run.fresh = [] { return 1U; };
+    }
+    std::string play() {
+        hangman::play(con, settings);
+        return screen.str();
+    }
+
+    std::istringstream in;
+    std::stringbuf screen;
+    std::ostream out;
+    hangman::Console con;
+    hangman::Settings settings;
+};
+
+// Plays `input` and checks every word told against the screen written so
+// far; returns the screen, the count of turns told and how the words ended.
 struct Watched {
     std::string screen;
     int turns = 0;
@@ -48,12 +65,9 @@ struct Watched {
 };
 
 Watched play_watched(const std::string& input) {
-    std::istringstream in(input);
-    std::stringbuf screen;
-    std::ostream out(&screen);
-    hangman::Console con(in, out);
-    hangman::Settings settings;
-    settings.run.fresh = [] { return 1U; };
+    Played run(input);
+    const std::stringbuf& screen = run.screen;
+    hangman::Settings& settings = run.settings;
     Watched seen;
     hangman::Score before;  // the game's score as the last word ended
     settings.game_started = [&](int) { before = {}; };
@@ -89,31 +103,15 @@ Watched play_watched(const std::string& input) {
         }
         before = v.score;
     };
-    hangman::play(con, settings);
-    seen.screen = screen.str();
+    seen.screen = run.play();
     return seen;
-}
-
-std::string play_plain(const std::string& input) {
-    std::istringstream in(input);
-    std::stringbuf screen;
-    std::ostream out(&screen);
-    hangman::Console con(in, out);
-    hangman::Settings settings;
-    settings.run.fresh = [] { return 1U; };
-    hangman::play(con, settings);
-    return screen.str();
 }
 
 // Seed 1's first word is GEWRGANTAS, then PAPAS.
 TEST(WordView, TellsEachTurnAndEachEndOfAFixedGame) {
     std::vector<std::string> told;
-    std::istringstream in("gewrantsxp;\n");
-    std::stringbuf screen;
-    std::ostream out(&screen);
-    hangman::Console con(in, out);
-    hangman::Settings settings;
-    settings.run.fresh = [] { return 1U; };
+    Played run("gewrantsxp;\n");
+    hangman::Settings& settings = run.settings;
     settings.turn_shown = [&](const WordView& v) {
         told.push_back("turn " + std::to_string(v.player) + ' ' + v.mask + " [" +
                        joined(v.guessed) + "] " + std::to_string(v.misses_left));
@@ -122,7 +120,7 @@ TEST(WordView, TellsEachTurnAndEachEndOfAFixedGame) {
         told.push_back("end " + std::to_string(static_cast<int>(how)) + ' ' + word + ' ' + v.mask +
                        ' ' + std::to_string(v.score.points) + '/' + std::to_string(v.score.found));
     };
-    hangman::play(con, settings);
+    run.play();
     const std::vector<std::string> expected = {
         "turn 1 ---------- [] 5",
         "turn 1 G---G----- [G] 5",
@@ -181,7 +179,7 @@ TEST(WordView, EveryWordToldIsWhatTheDialogueWroteWhateverWasTyped) {
         const std::string input = random_input(rng);
         const Watched seen = play_watched(input);
         ASSERT_FALSE(HasFailure()) << "input #" << i;
-        EXPECT_EQ(seen.screen, play_plain(input)) << "input #" << i;
+        EXPECT_EQ(seen.screen, Played(input).play()) << "input #" << i;
         turns += seen.turns;
         for (const auto& [how, n] : seen.words) words[how] += n;
     }
