@@ -20,12 +20,14 @@ const freePort = () =>
     });
   });
 
-// One command of the protocol; a WebDriver error becomes an exception.
-async function command(base, method, path, body) {
+// One command of the protocol; a WebDriver error becomes an exception, and
+// no answer within `ms` (when given) a TimeoutError.
+async function command(base, method, path, body, ms) {
   const response = await fetch(base + path, {
     method,
     headers: { 'Content-Type': 'application/json' },
     body: body && JSON.stringify(body),
+    signal: ms ? AbortSignal.timeout(ms) : undefined,
   });
   const { value } = await response.json();
   if (value?.error) throw new Error(`WebDriver ${path}: ${value.error}: ${value.message}`);
@@ -129,6 +131,33 @@ function session(base, id, window = null, at = { window }) {
   return page;
 }
 
+// How long a new browser may take to start.
+const SESSION_MS = 60000;
+
+// WebKitWebDriver under an X server of its own, ready for sessions: { base,
+// stop() }. The driver, its browsers and the X server end together, as a group.
+async function startDriver() {
+  const port = await freePort();
+  const driver = spawn('xvfb-run', ['-a', DRIVER, `--port=${port}`], { stdio: 'ignore', detached: true });
+  const base = `http://127.0.0.1:${port}`;
+  for (const end = Date.now() + 20000; ; ) {
+    try {
+      if ((await command(base, 'GET', '/status')).ready !== undefined) break;
+    } catch (error) {
+      if (Date.now() > end) throw new Error(`WebKitWebDriver did not start: ${error.message}`);
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+  }
+  const stop = async () => {
+    const exited = new Promise((resolve) => driver.once('exit', resolve));
+    process.kill(-driver.pid, 'SIGTERM');
+    const late = setTimeout(() => process.kill(-driver.pid, 'SIGKILL'), 5000);
+    await exited;
+    clearTimeout(late);
+  };
+  return { base, stop };
+}
+
 export default {
   name: 'webkit',
   needs: [
@@ -146,38 +175,28 @@ export default {
     profile: 'WebDriver starts every WebKitGTK session on a fresh profile',
   },
   async start() {
-    const port = await freePort();
-    const driver = spawn('xvfb-run', ['-a', DRIVER, `--port=${port}`], { stdio: 'ignore', detached: true });
-    const base = `http://127.0.0.1:${port}`;
-    for (const end = Date.now() + 20000; ; ) {
-      try {
-        if ((await command(base, 'GET', '/status')).ready !== undefined) break;
-      } catch (error) {
-        if (Date.now() > end) throw new Error(`WebKitWebDriver did not start: ${error.message}`);
-        await new Promise((resolve) => setTimeout(resolve, 100));
-      }
-    }
+    let driver = await startDriver();
     const binary = miniBrowser();
+    const capabilities = { alwaysMatch: { 'webkitgtk:browserOptions': { binary, args: ['--automation'] } } };
     return {
+      // A new browser can leave the driver waiting for good on a busy
+      // machine (seen as a 300 s wait, then a failed fetch); the driver is
+      // then started anew, once. Every page is closed by then: a test opens
+      // its next page after closing its last.
       async open(url) {
-        const { sessionId } = await command(base, 'POST', '/session', {
-          capabilities: {
-            alwaysMatch: {
-              'webkitgtk:browserOptions': { binary, args: ['--automation'] },
-            },
-          },
-        });
-        await command(base, 'POST', `/session/${sessionId}/url`, { url });
-        return session(base, sessionId);
+        for (let tries = 1; ; ++tries) {
+          try {
+            const { sessionId } = await command(driver.base, 'POST', '/session', { capabilities }, SESSION_MS);
+            await command(driver.base, 'POST', `/session/${sessionId}/url`, { url });
+            return session(driver.base, sessionId);
+          } catch (error) {
+            if (tries === 2 || error.name !== 'TimeoutError') throw error;
+            await driver.stop();
+            driver = await startDriver();
+          }
+        }
       },
-      // The driver, its browsers and the X server go together, as a group.
-      close: async () => {
-        const exited = new Promise((resolve) => driver.once('exit', resolve));
-        process.kill(-driver.pid, 'SIGTERM');
-        const late = setTimeout(() => process.kill(-driver.pid, 'SIGKILL'), 5000);
-        await exited;
-        clearTimeout(late);
-      },
+      close: () => driver.stop(),
     };
   },
 };
