@@ -1,8 +1,8 @@
-// The page, wired: the game's transcript as text, the field and keypad a
-// player types into, a run of the game kept across reloads and updates in
-// one tab at a time, the game an address names, its result to share, the
-// player's record of games, updates, and the board that draws the game. Each part has a module of its own;
-// here they meet.
+// The page, wired: the game's transcript as text, the board that draws it,
+// the field and keypad a player types into, a run of the game kept across
+// reloads and updates in one tab at a time, the game an address names, its
+// result to share, the player's record of games, and updates. Each part has
+// a module of its own; here they meet.
 import { claim, compiled } from './start.js';
 import { VERSION } from './offline/version.js';
 import { Transcript } from './screen/transcript.js';

@@ -7,7 +7,7 @@ import createHangman from 'zaro-hangman';
 import { KINDS } from '../named/named.js';
 
 // How a word ended, as the core numbers them (hangman::Outcome).
-export const WORD_ENDS = ['found-clean', 'found', 'hanged', 'quit'];
+const WORD_ENDS = ['found-clean', 'found', 'hanged', 'quit'];
 
 const text = new TextDecoder();
 
@@ -47,11 +47,7 @@ export async function loadGame(compiled, run, games) {
     },
     hangmanOutput: (bytes) => run.wrote(bytes),
     hangmanSeed: () => run.seed(),
-    hangmanGame: {
-      started: (game) => games.started(game),
-      ended: (game, points, found, ending) => games.ended(game, points, found, ending),
-      word: (...told) => games.word(wordView(...told)),
-    },
+    hangmanGame: { ...games, word: (...told) => games.word(wordView(...told)) },
   });
   // The run's whole description in one call: its kind, as the core numbers
   // them, and a named run's seed.

@@ -120,11 +120,7 @@ function randomLine(next, words, player, touch = false) {
 // Sends `line` as a player would: typed and entered, or tapped on the keypad.
 async function send(page, line, touch) {
   if (touch) {
-    const index = await page.script(
-      (k) => [...document.querySelectorAll('#keypad button')].findIndex((b) => b.dataset.key === k),
-      line,
-    );
-    await page.click(`#keypad button:nth-child(${index + 1})`);
+    await page.click(`#keypad button[data-key="${line}"]`);
   } else {
     await page.type(line);
     await page.press('Enter');

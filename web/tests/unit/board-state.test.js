@@ -2,7 +2,17 @@
 // and the names a screen reader gets.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { boardOf, drawingName, keyStates, lastText, scoreText, wordName } from '../../board/board-state.js';
+import {
+  MARKS,
+  boardOf,
+  drawingName,
+  keyStates,
+  lastText,
+  missesLeftText,
+  scoreText,
+  triedName,
+  wordName,
+} from '../../board/board-state.js';
 
 const view = (mask, guesses, missesLeft, end = null) => ({
   player: 3,
@@ -39,6 +49,12 @@ test('a word is named as the announcer says its mask; after a hanging the word i
   const going = boardOf(view('KOKK--O-', ['K', 'O'], 3));
   assert.equal(wordName(going), '8 letters: K, O, K, K, 2 blanks, O, blank');
   assert.deepEqual(going.tiles.map((t) => t.letter).join('|'), 'K|O|K|K|||O|');
+  // A blank is an empty tile, set apart only after a hanging.
+  assert.deepEqual(going.tiles.slice(3, 5), [
+    { letter: 'K', missed: false },
+    { letter: '', missed: false },
+  ]);
+  assert.equal(wordName(boardOf(view('-', [], 5))), '1 letter: blank');
   const hanged = boardOf(view('KOKK--O-', ['K', 'O', 'A', 'B', 'C', 'D', 'E'], 0, { how: 'hanged', word: 'KOKKINOS' }));
   assert.deepEqual(hanged.tiles.map((t) => (t.missed ? t.letter.toLowerCase() : t.letter)).join(''), 'KOKKinOs');
   assert.equal(wordName(hanged), '8 letters: K, O, K, K, 2 blanks, O, blank. The player was KOKKINOS');
@@ -60,6 +76,13 @@ test('the drawing, the score and the counts are said with the right number', () 
   for (const [misses, name] of cases) assert.equal(drawingName(misses), name);
   assert.equal(scoreText(boardOf(view('--', [], 5))), 'Player 3 · 40 points · 2 found');
   assert.equal(scoreText({ player: 1, points: 1, found: 0 }), 'Player 1 · 1 point · 0 found');
+  assert.deepEqual([5, 1, 0].map(missesLeftText), ['5 misses left', '1 miss left', '0 misses left']);
+});
+
+test('a tried character is named with its state and marked apart from the other state', () => {
+  assert.equal(triedName('E', false), 'E, not in the word');
+  assert.equal(triedName('K', true), 'K, in the word');
+  assert.deepEqual(MARKS, { hit: '✓', miss: '✗' });
 });
 
 test('the last word is said as it ended; a word quit stays unsaid', () => {

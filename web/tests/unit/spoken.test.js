@@ -13,6 +13,8 @@ test('a mask and the guesses after it are said so that each blank is heard', () 
     ],
     ['\n-O-\nOé3\nYou have 2', '\nblank, O, blank\nO é 3\nYou have 2'],
     ['\n----\nQWXZ\nYou have 1 incorrect guess left.', '\n4 blanks\nQ W X Z\nYou have 1 incorrect guess left.'],
+    // A piece cut short after its mask (a flood's last lines).
+    ['\nK-K', '\nK, blank, K'],
   ];
   for (const [written, said] of cases) assert.equal(spokenForm(written), said, JSON.stringify(written));
 });
