@@ -244,4 +244,20 @@ export async function waitInPage(page, check, arg, seconds = 10) {
   }
 }
 
+// Does what makes the page load itself anew, and waits for the new document:
+// until it comes, the old one still answers, and its screen would pass for
+// the new one's. The page is asked again while it is between documents.
+export async function reloadedBy(page, action, seconds = 10) {
+  await page.script(() => {
+    window.oldDocument = true;
+  });
+  await action();
+  const end = Date.now() + seconds * 1000;
+  const fresh = () => window.oldDocument !== true && document.readyState === 'complete';
+  while (!(await page.script(fresh).catch(() => false))) {
+    if (Date.now() > end) throw new Error('the page never loaded anew');
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
 export const lastLine = (lines) => lines[lines.length - 1];

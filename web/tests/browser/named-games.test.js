@@ -14,6 +14,7 @@ import {
   open,
   paste,
   perfectInput,
+  reloadedBy,
   screen,
   settle,
   waitForScreen,
@@ -151,7 +152,7 @@ forEachEngine((use) => {
     const before = await enter(page, 'a');
     // The link's page then comes from the service worker's copy, as a player's does.
     await waitInPage(page, () => navigator.serviceWorker.controller !== null);
-    await page.click('#games a');
+    await reloadedBy(page, () => page.click('#games a'));
     const again = await waitForScreen(page, (l) => l.length === before.length && lastLine(l) === lastLine(before));
     assert.deepEqual(again, before);
     assert.deepEqual(await notes(page), ['The game of 15 December 2026 starts with the next new run.']);
