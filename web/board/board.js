@@ -28,6 +28,7 @@ export class Board {
   #keypad;
   #parts;
   #view = null; // the word last told; worked out only when drawn
+  #words = 0; // words begun since the page loaded: which word the tiles and list show
   #ended = null; // how the game's last word ended, and the word
   #keysCleared = false; // the game has ended: 1 and 2 now answer a prompt
   #frame = 0;
@@ -60,6 +61,8 @@ export class Board {
 
   // The core told of a word: at a turn, or at its end.
   word(view) {
+    // A word's first turn is the only view with nothing guessed and no end.
+    if (view.guesses.length === 0 && !view.end) ++this.#words;
     this.#view = view;
     if (view.end) this.#ended = view.end;
     this.#keysCleared = false;
@@ -97,16 +100,13 @@ export class Board {
     part(this.#root, 'gallows').setAttribute('aria-label', drawingName(board.misses));
     part(this.#root, 'left').textContent = missesLeftText(board.missesLeft);
     part(this.#root, 'last').textContent = lastText(this.#ended);
-    this.#drawTried(board, tried);
+    this.#drawTried(tried);
   }
 
   #drawTiles(board) {
     const word = part(this.#root, 'word');
     word.setAttribute('aria-label', wordName(board));
-    if (word.children.length !== board.tiles.length || word.dataset.player !== String(board.player)) {
-      word.dataset.player = board.player;
-      word.replaceChildren(...board.tiles.map(() => document.createElement('span')));
-    }
+    if (this.#isNewTo(word)) word.replaceChildren(...board.tiles.map(() => document.createElement('span')));
     board.tiles.forEach(({ letter, missed }, i) => {
       const tile = word.children[i];
       if (tile.textContent !== letter) tile.textContent = letter;
@@ -115,15 +115,19 @@ export class Board {
     });
   }
 
+  // Whether `element` shows a word before this one; it is marked as showing this one.
+  #isNewTo(element) {
+    const word = String(this.#words);
+    if (element.dataset.word === word) return false;
+    element.dataset.word = word;
+    return true;
+  }
+
   // Every character tried, in order, marked as the keys are; a word's list
   // only grows, so only what is new is added.
-  #drawTried(board, tried) {
+  #drawTried(tried) {
     const list = part(this.#root, 'tried');
-    const word = `${board.player} ${board.mask.length}`;
-    if (list.dataset.word !== word || list.children.length > tried.length) {
-      list.dataset.word = word;
-      list.replaceChildren();
-    }
+    if (this.#isNewTo(list) || list.children.length > tried.length) list.replaceChildren();
     const items = tried.slice(list.children.length).map(({ guess, hit }) => {
       const item = document.createElement('li');
       item.dataset.tried = hit ? 'hit' : 'miss';
