@@ -15,6 +15,8 @@ import { pageStorage } from './storage.js';
 import { choose, followAddress } from './named/choice.js';
 import { offerShare } from './named/share.js';
 import { Updates } from './offline/update.js';
+import { followRun } from './offline/follow.js';
+import { holdFiles } from './offline/channel.js';
 import { PlayedStore } from './played/played-store.js';
 import { PlayedView } from './played/played-view.js';
 import { tellPlayed } from './played/played-notes.js';
@@ -25,6 +27,8 @@ const byId = (id) => document.getElementById(id);
 const view = byId('terminal');
 const touch = matchMedia('(pointer: coarse)').matches;
 
+// While this page is open, no worker deletes its version's files.
+const files = holdFiles(VERSION);
 const storage = pageStorage();
 const transcript = new Transcript(byId('transcript'), view);
 const spoken = new Spoken(byId('spoken'));
@@ -49,6 +53,7 @@ const run = new Run({
   field,
   updates,
   play: (named) => game.then((loaded) => loaded.play(named)),
+  follow: (saved) => followRun(VERSION, saved, files, reloadToTakeBack),
   choose: (saved) => choose(notes, saved),
   // The field comes with the game's first wait, laid out once with the
   // first screen; then the page may see to its other work.

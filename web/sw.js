@@ -6,10 +6,14 @@
 // a new version of this worker at every start; a new one keeps its files and
 // takes over at once, but an update never ends a run: while a run is kept,
 // the page and its files come from the version that made it, whose cache
-// stays. The first start with no run kept is the newest version's, and the
-// older versions' files go then. The page records which version its kept
-// run needs (offline/channel.js). The build fills in FILES, and VERSION (offline/version.js).
-import { cacheOf, isFilesCache, keptVersion, tellNewest } from './offline/channel.js';
+// stays. The page records which version its kept run needs
+// (offline/channel.js). An older version's files go once no run is kept in
+// it and no page of it is open (each holds a lock on them), so that a run a
+// page starts, even while a new version installs, can be played again: at
+// this worker's start, at every start of a page served in this version,
+// and when a page asks, as it does once it has started. The build fills in
+// FILES, and VERSION (offline/version.js).
+import { cacheOf, isFilesCache, keptVersion, tellNewest, unlessOpen } from './offline/channel.js';
 import { VERSION } from './offline/version.js';
 
 const FILES = 'files:'.slice(6).split('|');
@@ -29,7 +33,6 @@ self.addEventListener('install', (event) => {
 self.addEventListener('activate', (event) => {
   event.waitUntil(
     tellNewest(VERSION)
-      .then(keptVersion)
       .then(tidy)
       .then(() => self.clients.claim())
       .then(tellPages),
@@ -44,12 +47,17 @@ self.addEventListener('fetch', (event) => {
       const navigate = request.mode === 'navigate';
       const kept = await keptVersion();
       const version = await versionToServe(kept);
-      if (navigate && version === VERSION) event.waitUntil(tidy(kept));
+      if (navigate && version === VERSION) event.waitUntil(tidy());
       // Only a kept cache: opening one by name would make it anew once deleted.
       const answer = await caches.match(request, { cacheName: cacheOf(version), ignoreSearch: navigate });
       return answer ?? fetch(request);
     })(),
   );
+});
+
+// A page that has started asks: the page it replaced may have held old files.
+self.addEventListener('message', (event) => {
+  if (event.data === 'tidy') event.waitUntil(tidy());
 });
 
 // Every open page may look again for a newer version: this one.
@@ -62,11 +70,17 @@ async function versionToServe(kept) {
   return kept !== null && (await caches.has(cacheOf(kept))) ? kept : VERSION;
 }
 
-// Drops every version's files but this one's and the kept run's (`kept`).
-async function tidy(kept) {
-  const keep = [CACHE, cacheOf(kept)];
-  const names = await caches.keys();
+// Drops every version's files but this one's, the kept run's and those of
+// versions with a page open. Which run is kept is read under the version's
+// lock: a page writes it while it holds that lock.
+async function tidy() {
+  const names = (await caches.keys()).filter((name) => isFilesCache(name) && name !== CACHE);
   await Promise.all(
-    names.filter((name) => isFilesCache(name) && !keep.includes(name)).map((name) => caches.delete(name)),
+    names.map((name) =>
+      unlessOpen(name, async () => {
+        const kept = await keptVersion();
+        if (kept === null || cacheOf(kept) !== name) await caches.delete(name);
+      }),
+    ),
   );
 }

@@ -1,7 +1,10 @@
 // What the page and its service worker tell each other, kept where both can
 // read it (the worker cannot read the page's storage): which version of the
 // site a kept run needs, and which version the worker has newest. A cache
-// of its own holds the two, beside one cache of files per version.
+// of its own holds the two, beside one cache of files per version. And
+// which versions have a page open: each page holds a lock named as its
+// version's files for as long as it lives, and the worker deletes a
+// version's files only under that lock, so never under an open page.
 
 const CHANNEL = 'zaro-hangman-record'; // its name from before it was called the channel: never changes
 const KEPT = 'kept-version';
@@ -10,6 +13,30 @@ const FILES = 'zaro-hangman-version-';
 
 export const cacheOf = (version) => `zaro-hangman-${version}`;
 export const isFilesCache = (name) => name.startsWith(FILES);
+
+// A page's hold on its version's files, for the page's life. Resolves once
+// it is held: from then on no worker deletes them (where there are no locks,
+// at once, and the worker tidies as if no page were open).
+export function holdFiles(version) {
+  const locks = globalThis.navigator?.locks;
+  if (!locks) return Promise.resolve();
+  return new Promise((resolve) => {
+    locks
+      .request(cacheOf(version), { mode: 'shared' }, () => {
+        resolve();
+        return new Promise(() => {}); // held until the page goes
+      })
+      .catch(() => resolve());
+  });
+}
+
+// Runs `drop` only if no page holds the files of the cache `name`, under
+// that lock, so that no page of it can start meanwhile; else does nothing.
+export async function unlessOpen(name, drop) {
+  const locks = globalThis.navigator?.locks;
+  if (!locks) return drop();
+  await locks.request(name, { ifAvailable: true }, (lock) => (lock ? drop() : undefined));
+}
 
 // Where there are no caches (an insecure address, a private window of some
 // browsers) there is nothing to tell: every read is null.

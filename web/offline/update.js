@@ -40,7 +40,11 @@ export class Updates {
     if (this.#registered) return;
     this.#registered = true;
     this.#look();
-    setTimeout(() => navigator.serviceWorker?.register(workerScript()).catch(() => {}), 1000);
+    setTimeout(() => {
+      navigator.serviceWorker?.register(workerScript()).catch(() => {});
+      // The page this one replaced may have held an older version's files.
+      navigator.serviceWorker?.controller?.postMessage('tidy');
+    }, 1000);
   }
 
   async #look() {

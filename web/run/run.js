@@ -30,7 +30,9 @@ export class Run {
   #page;
 
   // `page`: { storage, transcript, spoken, notes, field, updates,
-  // play(named), choose(saved) for the run to play, firstWait() }.
+  // play(named), follow(saved) true if the page loads another version to
+  // play the run `saved` there, choose(saved) for the run to play,
+  // firstWait() }.
   constructor(page) {
     this.#page = page;
   }
@@ -57,6 +59,7 @@ export class Run {
   async start() {
     const { storage, transcript, spoken, notes, field } = this.#page;
     const saved = loadRun(storage, BUILD);
+    if (await this.#page.follow(saved)) return;
     spoken.cut();
     if (saved.otherBuild) this.#show(OTHER_VERSION);
     if (saved.unreadable) notes.show('storage', UNREADABLE);

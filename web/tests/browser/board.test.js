@@ -22,22 +22,11 @@ import {
   waitInPage,
 } from './browser.js';
 import { forEachEngine } from './engines.js';
+import { random } from './random.js';
 
 const SEED = Number(process.env.BOARD_SEED ?? 20261216);
 const GUESS_PROMPT = 'Enter your guess:';
 const TURN = /^You have (\d) incorrect guess(?:es)? left\.$/;
-
-// A small seeded generator (mulberry32), so that a failing run can be played again.
-function random(seed) {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
 
 // What the board must show at the prompt that ends `lines`, read from the
 // transcript alone: { tiles, missed, tried, drawn, left }, or null before the

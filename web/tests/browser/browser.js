@@ -75,13 +75,18 @@ const withHooks = (body) =>
   Buffer.from(body.toString('utf8').replace('<title>', '<script src="test-hooks.js"></script>\n<title>'));
 
 // Serves the site as any static web host would; `serveFrom` puts another
-// build of it in place, as an update of the host does; `stall(ms)` answers
-// every request that late, or never (Infinity), as a bad network does. With
-// `hooks`, every copy of the page has the hooks, the service worker's too.
+// build of it in place, as an update of the host does, its files answered
+// `delay` ms late when given (a slow network for that version only);
+// `stall(ms)` answers every request that late, or never (Infinity), as a bad
+// network does; `outage(true)` refuses every connection until `outage(false)`.
+// With `hooks`, every copy of the page has the hooks, the service worker's too.
 export async function serve(root = site, { hooks: always = false } = {}) {
   let from = root;
   let stall = 0;
+  let out = false;
+  const delays = new Map();
   const server = http.createServer(async (request, response) => {
+    if (out) return request.socket.destroy();
     if (stall === Infinity) return; // the connection stays open, unanswered
     if (stall) await new Promise((resolve) => setTimeout(resolve, stall));
     const url = new URL(request.url, 'http://host');
@@ -90,8 +95,11 @@ export async function serve(root = site, { hooks: always = false } = {}) {
       response.end(HOOKS);
       return;
     }
+    const root = from;
+    const delay = delays.get(root) ?? 0;
+    if (delay) await new Promise((resolve) => setTimeout(resolve, delay));
     const name = url.pathname.replace(/\/$/, '/index.html');
-    const file = path.join(from, path.normalize(name));
+    const file = path.join(root, path.normalize(name));
     try {
       let body = await readFile(file);
       if (name === '/index.html' && (url.search || always)) body = withHooks(body);
@@ -102,11 +110,19 @@ export async function serve(root = site, { hooks: always = false } = {}) {
       response.end();
     }
   });
+  server.on('connection', (socket) => out && socket.destroy());
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
-    serveFrom: (other) => (from = other),
+    serveFrom: (other, { delay = 0 } = {}) => {
+      from = other;
+      delays.set(other, delay);
+    },
     stall: (ms) => (stall = ms),
+    outage: (on) => {
+      out = on;
+      if (on) server.closeAllConnections();
+    },
     // Down for good: every connection is refused from now on.
     close: () => {
       server.close();
@@ -205,6 +221,16 @@ export async function settle(page) {
 // at the final wait) on the clock `now`: the game's own core, as the page has
 // it, plays them, and each line is echoed as the game takes it.
 export const expectedScreen = (now, typed) => transcript([String(Math.floor(now / 1000))], typed);
+
+// What the page shows while its game waits for the line after `typed`, on
+// the clock `now`: the game's own screen up to where it takes one more line
+// (the transcript tool marks each place it takes one), as screen() reads it.
+export function waitingScreen(now, typed) {
+  const marked = transcript([String(Math.floor(now / 1000)), 'cut'], `${typed}\n`).join('\n');
+  const lines = marked.slice(0, marked.lastIndexOf('\x1e')).replaceAll('\x1e', '').split('\n');
+  while (lines.length > 0 && lines[lines.length - 1] === '') lines.pop();
+  return lines.map((line) => line.trimEnd());
+}
 
 // The screen the core's transcript tool makes of `typed` with its arguments.
 function transcript(args, typed) {

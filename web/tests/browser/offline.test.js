@@ -3,11 +3,8 @@
 // replaces the one it keeps but never ends a kept run, and its security
 // policy holds: in every engine, with no browser's network emulation.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { appendFile, cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { readFile, rm, writeFile } from 'node:fs/promises';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { test } from 'node:test';
 import {
   ENDED,
@@ -15,7 +12,6 @@ import {
   enter,
   firstPrompt,
   lastLine,
-  open,
   screen,
   serve,
   settle,
@@ -24,41 +20,9 @@ import {
   waitInPage,
 } from './browser.js';
 import { forEachEngine } from './engines.js';
+import { changedSite, newModule, versionCaches, visit } from './versions.js';
 import { RUN as KEY } from '../../run/tabs.js';
 import { KEY as PLAYED } from '../../played/played-store.js';
-
-const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-
-// The page opened from `server`, in a profile of its own, its service worker
-// in control; `now` gives it the tests' hooks (see browser.js), which come
-// from the server.
-async function visit(use, server, now) {
-  const page = await open({ ...use, server }, { keep: true, now });
-  await waitInPage(page, async () => (await navigator.serviceWorker.ready).active?.state === 'activated');
-  await waitInPage(page, () => navigator.serviceWorker.controller !== null);
-  return page;
-}
-
-// The caches of the site's versions' files.
-const versionCaches = (page) =>
-  page.script(async () => (await caches.keys()).filter((name) => name.startsWith('zaro-hangman-version-')));
-
-// A copy of the site with one change, named anew as the build names a site.
-async function changedSite(change) {
-  const updated = await mkdtemp(path.join(tmpdir(), 'zaro-hangman-site-'));
-  await cp(site, updated, { recursive: true });
-  await change(updated);
-  execFileSync('node', [path.join(web, 'tools', 'make-sw.mjs'), updated]);
-  return updated;
-}
-
-// Another build of the game's module: the same code with a custom section
-// added, which a module may carry and which changes its bytes.
-const newModule = (dir) => {
-  const name = Buffer.from('update');
-  const payload = Buffer.concat([Buffer.from([name.length]), name]);
-  return appendFile(path.join(dir, 'zaro-hangman.wasm'), Buffer.concat([Buffer.from([0, payload.length]), payload]));
-};
 
 const updateNote = (page) => page.script(() => document.querySelector('[data-note="update"]')?.textContent ?? null);
 const playedGames = (page) =>
@@ -119,7 +83,7 @@ forEachEngine((use) => {
     server.close();
   });
 
-  test('an updated site is in use by the second start after it is published, and the old cache goes', async () => {
+  test('an updated site is in use by the second start after it is published, and the old cache goes then', async () => {
     const updated = await changedSite(async (dir) => {
       const index = path.join(dir, 'index.html');
       await writeFile(
@@ -136,11 +100,28 @@ forEachEngine((use) => {
     const [before] = await versionCaches(page);
 
     // The first start after the update comes from the cache, at once; the
-    // worker finds the new version meanwhile.
+    // worker finds the new version meanwhile, and keeps the old files while
+    // a page of them is open.
     server.serveFrom(updated);
     await page.reload();
     await waitForScreen(page, firstPrompt);
     assert.equal(await page.script(() => document.title), 'ZARO BC Hangman');
+    // Told once the new worker has taken over, and tidied.
+    await waitInPage(
+      page,
+      async (text) => document.querySelector('[data-note="update"]')?.textContent === text,
+      UPDATED,
+    );
+    const both = await versionCaches(page);
+    assert.equal(both.length, 2);
+    assert.ok(both.includes(before));
+
+    // The second start is the new version's, and plays with the server gone;
+    // the old files go, their page gone.
+    server.close();
+    await page.reload();
+    await waitForScreen(page, firstPrompt);
+    assert.equal(await page.script(() => document.title), 'ZARO BC Hangman, updated');
     await waitInPage(
       page,
       async (old) => {
@@ -149,12 +130,6 @@ forEachEngine((use) => {
       },
       before,
     );
-
-    // The second start is the new version's, and plays with the server gone.
-    server.close();
-    await page.reload();
-    await waitForScreen(page, firstPrompt);
-    assert.equal(await page.script(() => document.title), 'ZARO BC Hangman, updated');
     await page.close();
     await rm(updated, { recursive: true, force: true });
   });

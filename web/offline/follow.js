@@ -1,0 +1,83 @@
+// Which version of the site a run starts in. A run is kept under the version
+// of the page that plays it, and its files stay while the run is kept or a
+// page of that version is open (channel.js). So a page plays a run kept by
+// another version where that version's files are, and starts a new run in
+// its own version only while its own files are kept; where they have gone
+// (deleted before this page could hold them), the run starts in the newest.
+import { hasVersion, keptVersion, newestVersion } from './channel.js';
+import { newerVersion } from './update.js';
+
+const FOLLOWED = 'zaro-hangman-followed'; // in the tab's session storage
+
+/**
+ * @typedef {{ otherBuild?: boolean, sent?: unknown[] }} Saved what loadRun found
+ * @typedef {{
+ *   keptVersion: () => Promise<string | null>,
+ *   newestVersion: () => Promise<string | null>,
+ *   hasVersion: (version: string) => Promise<boolean>,
+ * }} Record what the worker has
+ */
+
+// The version a page of `mine` must load before it starts the run `saved`,
+// or null to start here. Only a page a worker serves (`controlled`) can be
+// given another version by a reload. Ask once this page holds its files.
+/**
+ * @param {string} mine
+ * @param {Saved} saved
+ * @param {boolean} controlled
+ * @param {Record} record
+ * @returns {Promise<string | null>}
+ */
+export async function versionToFollow(mine, saved, controlled, record = { keptVersion, newestVersion, hasVersion }) {
+  if (!controlled) return null;
+  if (saved.otherBuild) {
+    const kept = await record.keptVersion();
+    return kept !== null && kept !== mine && (await record.hasVersion(kept)) ? kept : null;
+  }
+  if ((saved.sent?.length ?? 0) > 0 || (await record.hasVersion(mine))) return null;
+  return newerVersion(mine, record);
+}
+
+// Loads the page anew to reach `version`, unless this tab already did so for
+// it: a worker that served this version again anyway must not make the page
+// reload for ever. Returns whether it reloads.
+/**
+ * @param {string} version
+ * @param {() => void} reload
+ * @param {Pick<Storage, 'getItem' | 'setItem'>} session
+ */
+export function follow(version, reload, session = sessionStorage) {
+  try {
+    if (session.getItem(FOLLOWED) === version) return false;
+    session.setItem(FOLLOWED, version);
+  } catch {
+    return false; // no way to tell a second time from the first
+  }
+  reload();
+  return true;
+}
+
+// A run has started here: a later reload may follow again.
+/** @param {Pick<Storage, 'removeItem'>} session */
+export function settled(session = sessionStorage) {
+  try {
+    session.removeItem(FOLLOWED);
+  } catch {}
+}
+
+// Whether this page loads another version to play `saved` there (see
+// versionToFollow), once it holds its own files (`held`); `reload` loads the
+// page anew, taking the run with it.
+/**
+ * @param {string} mine
+ * @param {Saved} saved
+ * @param {Promise<void>} held
+ * @param {() => void} reload
+ */
+export async function followRun(mine, saved, held, reload) {
+  await held;
+  const version = await versionToFollow(mine, saved, Boolean(navigator.serviceWorker?.controller));
+  if (version !== null && follow(version, reload)) return true;
+  settled();
+  return false;
+}

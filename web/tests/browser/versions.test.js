@@ -1,0 +1,98 @@
+// No run is lost to a new version at any moment: a run begun while a new
+// version installs, its first line typed after the new version has taken
+// over, plays on after a reload, and in a second tab that takes it over; in
+// every engine.
+import assert from 'node:assert/strict';
+import { rm } from 'node:fs/promises';
+import { test } from 'node:test';
+import {
+  ENDED,
+  NOW,
+  address,
+  enter,
+  waitingScreen,
+  firstPrompt,
+  lastLine,
+  screen,
+  serve,
+  waitForScreen,
+  waitInPage,
+} from './browser.js';
+import { forEachEngine } from './engines.js';
+import { changedSite, newModule, versionCaches, visit } from './versions.js';
+
+const UPDATED = 'A new version of the game is ready: it starts with the next new game.';
+const SLOW = 3000; // each of the new version's files, as on a phone's network
+
+const sameScreen = (want) => (lines) => lines.join('\n') === want.join('\n');
+
+// A run played to its end; then a new version is published, its files slow
+// to come, the browser looks for it, and the player presses Enter at once:
+// the next run starts in this page, and the new version takes over before
+// its first line. Returns the page, its server, and what ends them.
+async function runBegunWhileInstalling(use) {
+  const updated = await changedSite((dir) => newModule(dir, 'slow'));
+  const server = await serve(undefined, { hooks: true });
+  const page = await visit(use, server, NOW);
+  await enter(page, 'e');
+  await enter(page, ';');
+  await page.type('k');
+  await waitForScreen(page, (l) => lastLine(l) === ENDED);
+  const [oldFiles] = await versionCaches(page);
+
+  server.serveFrom(updated, { delay: SLOW });
+  await page.script(() => {
+    navigator.serviceWorker.getRegistration().then((registration) => registration.update());
+  });
+  await page.press('Enter');
+  await waitForScreen(page, (l) => firstPrompt(l) && !l.includes(ENDED));
+  await waitInPage(page, (text) => document.querySelector('[data-note="update"]')?.textContent === text, UPDATED, 30);
+  assert.ok((await versionCaches(page)).includes(oldFiles), 'the open page keeps its files');
+  return {
+    page,
+    server,
+    done: async () => {
+      server.close();
+      await rm(updated, { recursive: true, force: true });
+    },
+  };
+}
+
+forEachEngine((use) => {
+  test('a run begun while a new version installs plays on after a reload, screen for screen', async () => {
+    const { page, done } = await runBegunWhileInstalling(use);
+    let typed = 'a\n';
+    await enter(page, 'a');
+    const before = await screen(page);
+    assert.deepEqual(before, waitingScreen(NOW, typed));
+
+    await page.reload();
+    await waitForScreen(page, sameScreen(before));
+    typed += 'e\n';
+    await enter(page, 'e');
+    assert.deepEqual(await screen(page), waitingScreen(NOW, typed));
+    await page.close();
+    await done();
+  });
+
+  test('a second tab opened meanwhile takes that run over whole, in the version that made it', async () => {
+    const { page, server, done } = await runBegunWhileInstalling(use);
+    // Opened before anything is typed: the newest version's page, which finds
+    // the run held here.
+    const second = await page.tab(address(server, { now: NOW }));
+    await waitInPage(second, () =>
+      document.getElementById('status').textContent.startsWith('The game is open in another tab.'),
+    );
+    await enter(page, 'a');
+    const before = await screen(page);
+    assert.deepEqual(before, waitingScreen(NOW, 'a\n'));
+
+    await second.click('#status button');
+    await waitForScreen(second, sameScreen(before), 15);
+    await enter(second, 'e');
+    assert.deepEqual(await screen(second), waitingScreen(NOW, 'a\ne\n'));
+    await second.close();
+    await page.close();
+    await done();
+  });
+});

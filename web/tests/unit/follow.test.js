@@ -1,0 +1,86 @@
+// Which version a run starts in, on its own: a run kept by another version
+// is played where its files are, a new run starts in this page only while
+// its own files are kept, and a tab never reloads for ever.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { follow, settled, versionToFollow } from '../../offline/follow.js';
+
+const MINE = 'version-a';
+
+test('the version a run must start in', async () => {
+  // What the worker has: the kept run's version, the newest, the versions whose files are kept.
+  const record = ({ kept = null, newest = null, files = [] }) => ({
+    keptVersion: async () => kept,
+    newestVersion: async () => newest,
+    hasVersion: async (v) => files.includes(v),
+  });
+  const newRun = { none: true };
+  const resumed = { seeds: [1], sent: [[10, 'e\n']] };
+  const other = { otherBuild: true };
+  const cases = [
+    ['a new run, its files kept', newRun, true, { newest: 'version-b', files: [MINE, 'version-b'] }, null],
+    [
+      'a new run, its files gone, a newer kept',
+      newRun,
+      true,
+      { newest: 'version-b', files: ['version-b'] },
+      'version-b',
+    ],
+    ['a new run, its files gone, the newer not yet whole', newRun, true, { newest: 'version-b', files: [] }, null],
+    ['a new run, its files gone, nothing newer', newRun, true, { newest: MINE, files: [] }, null],
+    ['a new run with no worker serving the page', newRun, false, { newest: 'version-b', files: ['version-b'] }, null],
+    [
+      'a kept run with nothing typed is a new run',
+      { seeds: [], sent: [] },
+      true,
+      { newest: 'version-b', files: ['version-b'] },
+      'version-b',
+    ],
+    ['a kept run of this build, its files gone', resumed, true, { newest: 'version-b', files: ['version-b'] }, null],
+    ["another version's run, its files kept", other, true, { kept: 'version-z', files: ['version-z'] }, 'version-z'],
+    [
+      "another version's run, its files gone",
+      other,
+      true,
+      { kept: 'version-z', newest: 'version-b', files: ['version-b'] },
+      null,
+    ],
+    ["another version's run, no version recorded", other, true, { files: [MINE] }, null],
+    ["another build's run recorded as this version", other, true, { kept: MINE, files: [MINE] }, null],
+    [
+      "another version's run with no worker serving the page",
+      other,
+      false,
+      { kept: 'version-z', files: ['version-z'] },
+      null,
+    ],
+  ];
+  for (const [name, saved, controlled, has, expected] of cases)
+    assert.equal(await versionToFollow(MINE, saved, controlled, record(has)), expected, name);
+});
+
+test('a tab follows a version once: a second reload for the same version is refused until a run has started', () => {
+  const session = new Map();
+  const storage = {
+    getItem: (key) => session.get(key) ?? null,
+    setItem: (key, value) => session.set(key, value),
+    removeItem: (key) => session.delete(key),
+  };
+  let reloads = 0;
+  const reload = () => ++reloads;
+  assert.equal(follow('version-b', reload, storage), true);
+  assert.equal(follow('version-b', reload, storage), false, 'served the same page again: no loop');
+  assert.equal(follow('version-c', reload, storage), true, 'another version is followed');
+  settled(storage);
+  assert.equal(follow('version-c', reload, storage), true, 'after a run started, followed again');
+  assert.equal(reloads, 3);
+
+  const refusing = {
+    getItem: () => null,
+    setItem: () => {
+      throw new DOMException('refused', 'QuotaExceededError');
+    },
+  };
+  assert.equal(follow('version-b', reload, refusing), false, 'no way to tell the second time: no reload');
+  assert.equal(reloads, 3);
+});
