@@ -3,7 +3,7 @@
 // and the screens the page should show, made by the game's own core.
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
-import { readFile } from 'node:fs/promises';
+import { readFile, writeFile } from 'node:fs/promises';
 import http from 'node:http';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -71,6 +71,11 @@ function hooks() {
 }
 
 const HOOKS = `(${hooks})();\n`;
+
+// Puts the hooks into a copy of the site as a file of its own, so that the
+// service worker keeps them with the site's files (once the site is named
+// anew: versions.js) and a page started offline has them too.
+export const addHooks = (dir) => writeFile(path.join(dir, 'test-hooks.js'), HOOKS);
 const withHooks = (body) =>
   Buffer.from(body.toString('utf8').replace('<title>', '<script src="test-hooks.js"></script>\n<title>'));
 

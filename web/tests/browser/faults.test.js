@@ -17,6 +17,7 @@ import { test } from 'node:test';
 import {
   ENDED,
   NOW,
+  addHooks,
   address,
   expectedScreen,
   lastLine,
@@ -69,10 +70,13 @@ forEachEngine((use) => {
     const next = random(SEED);
     const steps = STEPS[0] + Math.floor(next() * (STEPS[1] - STEPS[0] + 1));
     const words = perfectInput(NOW).split('\n');
-    const server = await serve(undefined, { hooks: true });
+    // The site with the tests' hooks among its files: a page started while
+    // the server is gone has them too.
+    const base = await changedSite(addHooks);
+    const published = [base];
+    const server = await serve(base, { hooks: true });
     const url = address(server, { now: NOW });
     const profile = canReopen ? await mkdtemp(path.join(tmpdir(), 'zaro-hangman-profile-')) : null;
-    const published = [];
     const log = [];
     // The run as the game has it: the lines typed since it began, whether it
     // ended; `kept`, what a next start plays again once storage has refused
@@ -117,7 +121,7 @@ forEachEngine((use) => {
     const faults = {
       async 'a new version'() {
         const slow = next() < 0.5;
-        const dir = await changedSite((d) => newModule(d, `v${published.length}`));
+        const dir = await changedSite((d) => newModule(d, `v${published.length}`), base);
         published.push(dir);
         server.serveFrom(dir, { delay: slow ? SLOW : 0 });
         log.push(slow ? 'slow' : 'quick');
@@ -177,7 +181,7 @@ forEachEngine((use) => {
         const kind = faultAt(step);
         if (kind) {
           log.push(kind);
-          await faults[kind]();
+          await faults[kind]().catch((error) => assert.fail(`${where(step)}\n${error.stack}`));
           await holds(step);
         }
         if (run.outage !== undefined && --run.outage <= 0) {

@@ -29,10 +29,11 @@ export async function controlled(page) {
 export const versionCaches = (page) =>
   page.script(async () => (await caches.keys()).filter((name) => name.startsWith('zaro-hangman-version-')));
 
-// A copy of the site with one change, named anew as the build names a site.
-export async function changedSite(change) {
+// A copy of the site (or of `from`) with one change, named anew as the build
+// names a site.
+export async function changedSite(change, from = site) {
   const updated = await mkdtemp(path.join(tmpdir(), 'zaro-hangman-site-'));
-  await cp(site, updated, { recursive: true });
+  await cp(from, updated, { recursive: true });
   await change(updated);
   execFileSync('node', [path.join(web, 'tools', 'make-sw.mjs'), updated]);
   return updated;
