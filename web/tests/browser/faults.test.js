@@ -160,24 +160,27 @@ forEachEngine((use) => {
         started();
       },
     };
-    // Every kind comes at least once, at a moment of its own, and any may
-    // come again at any step.
+    // Every kind comes at least once, each in a stretch of the run of its
+    // own, while a run with lines in it goes on (a fault after the run has
+    // ended has nothing to lose); and any may come again at any step.
     const kinds = Object.keys(faults).filter((kind) => canReopen || kind !== 'the browser closed and opened again');
-    const planned = new Map();
-    for (const kind of kinds) {
-      let at;
-      do at = Math.floor(next() * steps);
-      while (planned.has(at));
-      planned.set(at, kind);
+    const order = [...kinds];
+    for (let i = order.length - 1; i > 0; --i) {
+      const j = Math.floor(next() * (i + 1));
+      [order[i], order[j]] = [order[j], order[i]];
     }
-    const faultAt = (step) =>
-      planned.get(step) ?? (next() < 0.06 ? kinds[Math.floor(next() * kinds.length)] : undefined);
+    const planned = order.map((kind, i) => ({ kind, at: Math.floor(((i + next() / 2) * steps) / order.length) }));
+    const faultAt = (step) => {
+      const due = planned[0];
+      if (due && due.at <= step && !run.ended && run.typed !== '') return planned.shift().kind;
+      return next() < 0.06 ? kinds[Math.floor(next() * kinds.length)] : undefined;
+    };
 
     try {
       await openPage();
       await holds(-1, 30);
       await controlled(page);
-      for (let step = 0; step < steps || !run.ended; ++step) {
+      for (let step = 0; step < steps || !run.ended || planned.length > 0; ++step) {
         const kind = faultAt(step);
         if (kind) {
           log.push(kind);
@@ -213,7 +216,7 @@ forEachEngine((use) => {
         if (input.enter && run.refusing) run.kept = '';
         if (run.kept !== null) await said(step);
       }
-      t.diagnostic(`${steps} steps; faults: ${log.filter((entry) => !entry.startsWith('"')).join(', ')}`);
+      t.diagnostic(`${steps} steps; faults: ${log.join(', ')}`);
     } finally {
       server.outage(false);
       await root?.close().catch(() => {});
