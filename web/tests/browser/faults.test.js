@@ -80,7 +80,8 @@ forEachEngine((use) => {
     const log = [];
     // The run as the game has it: the lines typed since it began, whether it
     // ended; `kept`, what a next start plays again once storage has refused
-    // (null while every write was kept); `refusing`, whether storage refuses now.
+    // (null while every write was kept); `refusing`, whether storage refuses
+    // now, and `refusal` and `outage`, for how many steps more.
     const run = { typed: '', ended: false, kept: null, refusing: false };
     let root = null; // the page the browser was opened with: closing it closes the browser
     let page = null; // the page that plays the run
@@ -141,18 +142,24 @@ forEachEngine((use) => {
         page = second; // the first stays open, the run taken from it
         started();
       },
+      // The page started again with no network at all, which plays on for a
+      // few steps more before the server comes back.
       async 'the server gone for a while'() {
         server.outage(true);
-        run.outage = 2 + Math.floor(next() * 6);
+        run.outage = 2 + Math.floor(next() * 5);
+        await page.reload();
+        started();
       },
       async 'storage refusing for a while'() {
         await page.script(() => {
-          window.refusing = true; // for as long as this document lives
+          window.refusing = true; // for as long as this document lives, or until given back
+          window.keeping = Storage.prototype.setItem;
           Storage.prototype.setItem = () => {
             throw new DOMException('refused', 'QuotaExceededError');
           };
         });
         run.refusing = true;
+        run.refusal = 2 + Math.floor(next() * 5);
       },
       async 'the browser closed and opened again'() {
         await root.close();
@@ -191,6 +198,15 @@ forEachEngine((use) => {
           server.outage(false);
           delete run.outage;
           log.push('the server back');
+        }
+        // Storage takes writes again; the run it refused stays unkept, as the page said.
+        if (run.refusing && --run.refusal <= 0) {
+          await page.script(() => {
+            if (window.refusing) Storage.prototype.setItem = window.keeping;
+            window.refusing = false;
+          });
+          run.refusing = false;
+          log.push('storage back');
         }
 
         const input = nextInput(next, expected(run), run, words, step >= steps);
