@@ -20,6 +20,7 @@ import { holdFiles } from './offline/channel.js';
 import { PlayedStore } from './played/played-store.js';
 import { PlayedView } from './played/played-view.js';
 import { tellPlayed } from './played/played-notes.js';
+import { ENDINGS } from './played/played.js';
 import { reloadToTakeBack } from './run/tabs.js';
 import { Board } from './board/board.js';
 
@@ -69,10 +70,12 @@ const run = new Run({
 const game = loadGame(compiled, run, {
   started: () => {
     board.gameStarted();
+    field.answering(false);
     notes.clear('share');
   },
   ended: (number, points, found, ending) => {
     board.gameEnded();
+    field.answering(ENDINGS[ending] !== 'quit'); // the play-again prompt follows
     offerShare(notes, run.named, number, points, found);
     played.record({ named: run.named, run: run.id, game: number, points, found, ending });
   },

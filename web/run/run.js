@@ -141,6 +141,7 @@ export class Run {
   }
 
   takeOneKey() {
+    this.#page.field.answering(false);
     this.#input.takeOneKey();
   }
 

@@ -7,7 +7,7 @@
 // next key is taken alone, unshown. Once a run has ended, Enter (or a tap)
 // asks for the next.
 import { clip } from '../run/line.js';
-import { makeKeypad } from './keypad.js';
+import { makeKeypad, showAnswers } from './keypad.js';
 
 const ELSEWHERE = 'The game is open in another tab.';
 const TAKEN = 'The game is now played in another tab.';
@@ -85,6 +85,13 @@ export class Field {
   close() {
     this.#field.readOnly = true;
     this.#field.value = '';
+    this.answering(false);
+  }
+
+  // Whether the game asks whether to play again: the keypad offers its two
+  // answers first. Not at the final wait, where any key answers.
+  answering(yes) {
+    showAnswers(this.#keypad, yes);
   }
 
   // Another tab has the run from the start (`taken` false) or took it from

@@ -3,6 +3,9 @@
 
 export const KEYS = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ12;';
 
+// The play-again prompt's two answers, named with its own words.
+const ANSWERS = { 1: '1, restart the game', 2: '2, quit' };
+
 // Fills `pad` with one button per key; `onTap` gets the key's character.
 export function makeKeypad(pad, onTap) {
   for (const ch of KEYS) {
@@ -31,5 +34,18 @@ export function markKeys(pad, states, name) {
       delete button.dataset.tried;
       button.removeAttribute('aria-label');
     }
+  }
+}
+
+// Between games the keypad puts the prompt's two answers first, widest and
+// named as the prompt names them (page.css lays them out); `on` false puts
+// them back as every other key. Each key still enters its character.
+export function showAnswers(pad, on) {
+  pad.toggleAttribute('data-answering', on);
+  for (const [key, name] of Object.entries(ANSWERS)) {
+    const button = pad.querySelector(`[data-key="${key}"]`);
+    if (!button) continue; // no keypad on this screen
+    button.textContent = on ? name : key;
+    button.toggleAttribute('data-answer', on);
   }
 }

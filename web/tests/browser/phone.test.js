@@ -60,6 +60,54 @@ function measure(page) {
   });
 }
 
+// The board's parts and the transcript's last turn, from their boxes: the
+// drawing's height, whether the word has a row of its own across the
+// screen, its widest tile, whether the misses left and the last word's line
+// stand beside or under the drawing, and whether the last turn (from the
+// game's answer to the prompt) is whole in view.
+function boardBoxes(page) {
+  return page.script(() => {
+    const box = (part) => document.querySelector(`#board [data-part="${part}"]`).getBoundingClientRect();
+    const [gallows, word, left, last] = ['gallows', 'word', 'left', 'last'].map(box);
+    const besideOrUnder = (r) => r.left >= gallows.right - 1 || r.top >= gallows.bottom - 1;
+    const view = document.getElementById('terminal').getBoundingClientRect();
+    // The last turn starts at the game's last answer.
+    const walker = document.createTreeWalker(document.getElementById('transcript'), NodeFilter.SHOW_TEXT);
+    let answer = null;
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      const at = Math.max(node.data.lastIndexOf("That's right!"), node.data.lastIndexOf('Sorry.'));
+      if (at >= 0) answer = { node, at };
+    }
+    let turnTop = null;
+    if (answer) {
+      const range = document.createRange();
+      range.setStart(answer.node, answer.at);
+      range.setEnd(answer.node, answer.at + 1);
+      turnTop = range.getBoundingClientRect().top;
+    }
+    const prompt = document.getElementById('line').getBoundingClientRect();
+    return {
+      gallowsHeight: gallows.height,
+      wordOwnRow: word.top >= gallows.bottom - 1 && word.width >= innerWidth * 0.8,
+      widestTile: Math.max(
+        ...[...document.querySelectorAll('#board [data-part="word"] span')].map((t) => t.getBoundingClientRect().width),
+      ),
+      leftPlaced: besideOrUnder(left),
+      lastPlaced: besideOrUnder(last),
+      turnInView: turnTop !== null && turnTop >= view.top && prompt.bottom <= view.bottom,
+    };
+  });
+}
+
+function assertBoardFirst(b, width, what) {
+  const least = width >= 360 ? 120 : 96;
+  assert.ok(b.gallowsHeight >= least, `${what}: the drawing is ${b.gallowsHeight} px tall`);
+  assert.ok(b.wordOwnRow, `${what}: the word has no row of its own ${JSON.stringify(b)}`);
+  assert.ok(b.widestTile <= 40.5, `${what}: a tile ${b.widestTile} px wide`);
+  assert.ok(b.leftPlaced && b.lastPlaced, `${what}: the misses left or the last word's line ${JSON.stringify(b)}`);
+  assert.ok(b.turnInView, `${what}: the last turn is not whole in view ${JSON.stringify(b)}`);
+}
+
 function assertFits(m, width, what) {
   assert.equal(m.innerWidth, width, `${what}: zoomed out`);
   assert.ok(
@@ -96,8 +144,10 @@ forEachEngine((use) => {
         await settle(page);
         const m = await measure(page);
         assertFits(m, width, `${width}×${height}`);
-        if (width < height) assert.ok(m.keyHeight >= 40 && m.padBelow, `keys ${m.keyHeight} px tall`);
-        else assert.ok(m.padBeside, 'in landscape the keypad stands beside the transcript');
+        if (width < height) {
+          assert.ok(m.keyHeight >= 43.5 && m.padBelow, `keys ${m.keyHeight} px tall`);
+          assertBoardFirst(await boardBoxes(page), width, `${width}×${height}`);
+        } else assert.ok(m.padBeside, 'in landscape the keypad stands beside the transcript');
         await page.close();
       },
     );
@@ -154,6 +204,74 @@ forEachEngine((use) => {
         names,
         KEYS.map((k) => ({ E: 'E, not in the word', H: 'H, in the word' })[k] ?? k),
       );
+      await page.close();
+    },
+  );
+
+  test(
+    'between games the two answers come first and widest, named as the prompt names them; any key still enters its character',
+    touch,
+    async () => {
+      const page = await open(use, { now: NOW, phone: PHONE, hash: '#seed=3' });
+      const tap = (key) => page.click(`#keypad button[data-key="${key}"]`);
+      const keypad = () =>
+        page.script(() => {
+          const pad = document.getElementById('keypad');
+          const keys = [...pad.querySelectorAll('button')].map((b) => {
+            const r = b.getBoundingClientRect();
+            return {
+              name: b.textContent,
+              labelled: b.hasAttribute('aria-label'),
+              top: r.top,
+              left: r.left,
+              width: r.width,
+            };
+          });
+          keys.sort((a, b) => a.top - b.top || a.left - b.left);
+          return { height: pad.getBoundingClientRect().height, keys };
+        });
+      const before = await keypad();
+      // Five misses on the first word, KWNSTANTINIDHS: hanged, and the prompt.
+      for (const key of 'QXZJF') {
+        await tap(key);
+        await settle(page);
+      }
+      assert.equal(lastLine(await screen(page)), 'Press 2 and hit enter to quit');
+      const answering = await keypad();
+      assert.deepEqual(
+        answering.keys.slice(0, 2).map(({ name, labelled }) => ({ name, labelled })),
+        [
+          { name: '1, restart the game', labelled: false },
+          { name: '2, quit', labelled: false },
+        ],
+      );
+      const widest = Math.max(...answering.keys.slice(2).map((k) => k.width));
+      assert.ok(
+        answering.keys[0].width > widest && answering.keys[1].width > widest,
+        'the answers are the widest keys',
+      );
+      assert.equal(answering.height, before.height, "the keypad's height");
+      // Any other key enters its character, and the game answers it as ever.
+      await tap('B');
+      const wrong = await settle(page);
+      assert.deepEqual(wrong.slice(-5), [
+        'B',
+        '',
+        'Wrong input',
+        'Press 1 and hit enter to start the game',
+        'Press 2 and hit enter to quit',
+      ]);
+      assert.equal((await keypad()).keys[0].name, '1, restart the game');
+      // At the final wait every key is itself again, and any key answers it.
+      await tap('2');
+      await settle(page);
+      assert.equal(lastLine(await screen(page)), 'Press any key to continue . . .');
+      assert.deepEqual(
+        (await keypad()).keys.map((k) => k.name),
+        before.keys.map((k) => k.name),
+      );
+      await tap('1');
+      await waitForScreen(page, (l) => lastLine(l) === ENDED);
       await page.close();
     },
   );
