@@ -14,9 +14,11 @@ const FILES = 'zaro-hangman-version-';
 export const cacheOf = (version) => `zaro-hangman-${version}`;
 export const isFilesCache = (name) => name.startsWith(FILES);
 
-// A page's hold on its version's files, for the page's life. Resolves once
-// it is held: from then on no worker deletes them (where there are no locks,
-// at once, and the worker tidies as if no page were open).
+// A page's hold on its version's files, for the page's life: a shared lock
+// named as their cache (so it never changes, or a later worker would not see
+// an older page's hold). Resolves once it is held: from then on no worker
+// deletes them (where there are no locks, at once, and the worker tidies as
+// if no page were open).
 export function holdFiles(version) {
   const locks = globalThis.navigator?.locks;
   if (!locks) return Promise.resolve();
