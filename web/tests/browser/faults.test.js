@@ -38,9 +38,14 @@ const ELSEWHERE = 'The game is open in another tab.';
 const SLOW = 2000; // each file of a slow version
 const STEPS = [60, 100];
 
-// What the page must show after `run.typed`, ended or not.
+// What the page must show after `run.typed`, ended or not; each screen is
+// made once (the core's transcript tool is a process of its own).
+const screens = new Map();
 function expected(run) {
-  return run.ended ? [...expectedScreen(NOW, run.typed), ENDED] : waitingScreen(NOW, run.typed);
+  const key = `${run.ended}:${run.typed}`;
+  if (!screens.has(key))
+    screens.set(key, run.ended ? [...expectedScreen(NOW, run.typed), ENDED] : waitingScreen(NOW, run.typed));
+  return screens.get(key);
 }
 
 // The next thing a player sends at the screen `lines`, in the run so far:
