@@ -13,18 +13,30 @@
 // this worker's start, at every start of a page served in this version,
 // and when a page asks, as it does once it has started. The build fills in
 // FILES, and VERSION (offline/version.js).
-import { cacheOf, isFilesCache, keptVersion, tellNewest, unlessOpen } from './offline/channel.js';
+import {
+  cacheOf,
+  holdFiles,
+  isFilesCache,
+  keptVersion,
+  newestVersion,
+  tellNewest,
+  unlessOpen,
+} from './offline/channel.js';
 import { VERSION } from './offline/version.js';
 
 const FILES = 'files:'.slice(6).split('|');
 const CACHE = cacheOf(VERSION);
+// This worker holds its own files while it lives, as an open page does,
+// from before it keeps them: an older worker never deletes a version that
+// is still installing.
+const held = holdFiles(VERSION);
 
 self.addEventListener('install', (event) => {
   // Past any copy the browser keeps: these must be this version's files.
   const requests = FILES.map((file) => new Request(file, { cache: 'reload' }));
   event.waitUntil(
-    caches
-      .open(CACHE)
+    held
+      .then(() => caches.open(CACHE))
       .then((cache) => cache.addAll(requests))
       .then(() => self.skipWaiting()),
   );
@@ -71,9 +83,11 @@ async function versionToServe(kept) {
 }
 
 // Drops every version's files but this one's, the kept run's and those of
-// versions with a page open. Which run is kept is read under the version's
+// versions with a page (or an installing worker) open; only the newest
+// worker tidies. Which run is kept is read under the version's
 // lock: a page writes it while it holds that lock.
 async function tidy() {
+  if ((await newestVersion()) !== VERSION) return; // a newer worker has taken over: it tidies
   const names = (await caches.keys()).filter((name) => isFilesCache(name) && name !== CACHE);
   await Promise.all(
     names.map((name) =>
