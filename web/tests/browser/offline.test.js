@@ -20,7 +20,7 @@ import {
   waitInPage,
 } from './browser.js';
 import { forEachEngine } from './engines.js';
-import { changedSite, newModule, versionCaches, visit } from './versions.js';
+import { UPDATED, changedSite, newModule, versionCaches, visit } from './versions.js';
 import { RUN as KEY } from '../../run/tabs.js';
 import { KEY as PLAYED } from '../../played/played-store.js';
 
@@ -28,7 +28,6 @@ const updateNote = (page) => page.script(() => document.querySelector('[data-not
 const playedGames = (page) =>
   page.script((key) => JSON.parse(localStorage.getItem(key) ?? 'null')?.games ?? [], PLAYED);
 const keptBuild = (page) => page.script((key) => JSON.parse(localStorage.getItem(key) ?? 'null')?.build ?? null, KEY);
-const UPDATED = 'A new version of the game is ready: it starts with the next new game.';
 
 // What becomes of the network after the first visit.
 const NETWORKS = {

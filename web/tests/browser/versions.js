@@ -8,6 +8,9 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { open, site, waitInPage } from './browser.js';
 
+// The note that a newer version waits.
+export const UPDATED = 'A new version of the game is ready: it starts with the next new game.';
+
 const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 
 // The page opened from `server`, in a profile of its own, its service worker

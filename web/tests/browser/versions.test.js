@@ -19,9 +19,8 @@ import {
   waitInPage,
 } from './browser.js';
 import { forEachEngine } from './engines.js';
-import { changedSite, newModule, versionCaches, visit } from './versions.js';
+import { UPDATED, changedSite, newModule, versionCaches, visit } from './versions.js';
 
-const UPDATED = 'A new version of the game is ready: it starts with the next new game.';
 const SLOW = 3000; // each of the new version's files, as on a phone's network
 
 const sameScreen = (want) => (lines) => lines.join('\n') === want.join('\n');
