@@ -12,7 +12,7 @@
 // page starts, even while a new version installs, can be played again: at
 // this worker's start, at every start of a page served in this version,
 // and when a page asks, as it does once it has started. The build fills in
-// FILES, and VERSION (offline/version.js).
+// SITE_FILES, and VERSION (offline/version.js).
 import {
   cacheOf,
   holdFiles,
@@ -24,36 +24,38 @@ import {
 } from './offline/channel.js';
 import { VERSION } from './offline/version.js';
 
-const FILES = 'files:'.slice(6).split('|');
+// The worker's own scope, which TypeScript's library calls by its general name.
+const worker = /** @type {ServiceWorkerGlobalScope} */ (/** @type {unknown} */ (self));
+const SITE_FILES = 'files:'.slice(6).split('|');
 const CACHE = cacheOf(VERSION);
 // This worker holds its own files while it lives, as an open page does,
 // from before it keeps them: an older worker never deletes a version that
 // is still installing.
 const held = holdFiles(VERSION);
 
-self.addEventListener('install', (event) => {
+worker.addEventListener('install', (event) => {
   // Past any copy the browser keeps: these must be this version's files.
-  const requests = FILES.map((file) => new Request(file, { cache: 'reload' }));
+  const requests = SITE_FILES.map((file) => new Request(file, { cache: 'reload' }));
   event.waitUntil(
     held
       .then(() => caches.open(CACHE))
       .then((cache) => cache.addAll(requests))
-      .then(() => self.skipWaiting()),
+      .then(() => worker.skipWaiting()),
   );
 });
 
-self.addEventListener('activate', (event) => {
+worker.addEventListener('activate', (event) => {
   event.waitUntil(
     tellNewest(VERSION)
       .then(tidy)
-      .then(() => self.clients.claim())
+      .then(() => worker.clients.claim())
       .then(tellPages),
   );
 });
 
-self.addEventListener('fetch', (event) => {
+worker.addEventListener('fetch', (event) => {
   const request = event.request;
-  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  if (request.method !== 'GET' || new URL(request.url).origin !== worker.location.origin) return;
   event.respondWith(
     (async () => {
       const navigate = request.mode === 'navigate';
@@ -68,16 +70,20 @@ self.addEventListener('fetch', (event) => {
 });
 
 // A page that has started asks: the page it replaced may have held old files.
-self.addEventListener('message', (event) => {
+worker.addEventListener('message', (event) => {
   if (event.data === 'tidy') event.waitUntil(tidy());
 });
 
 // Every open page may look again for a newer version: this one.
 async function tellPages() {
-  for (const page of await self.clients.matchAll({ type: 'window' })) page.postMessage('activated');
+  for (const page of await worker.clients.matchAll({ type: 'window' })) page.postMessage('activated');
 }
 
 // The kept run's version while its files are here; else this one.
+/**
+ * @param {string | null} kept
+ * @returns {Promise<string>}
+ */
 async function versionToServe(kept) {
   return kept !== null && (await caches.has(cacheOf(kept))) ? kept : VERSION;
 }

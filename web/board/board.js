@@ -17,6 +17,7 @@ import {
   wordName,
 } from './board-state.js';
 import { drawParts, makeGallows } from './gallows.js';
+import { readItem, writeItem } from '../storage.js';
 
 export const HIDDEN = 'zaro-hangman-board-hidden';
 const TOGGLE = { shown: 'Hide the board', hidden: 'Show the board' };
@@ -40,7 +41,7 @@ export class Board {
     this.#root = root;
     this.#keypad = keypad;
     this.#parts = makeGallows(part(root, 'gallows'));
-    this.#off = storage.getItem(HIDDEN) === '1';
+    this.#off = readItem(storage, HIDDEN, null) === '1';
     const label = () => {
       toggle.textContent = this.#off ? TOGGLE.hidden : TOGGLE.shown;
       toggle.setAttribute('aria-expanded', String(!this.#off));
@@ -48,12 +49,7 @@ export class Board {
     label();
     toggle.addEventListener('click', () => {
       this.#off = !this.#off;
-      try {
-        if (this.#off) storage.setItem(HIDDEN, '1');
-        else storage.removeItem(HIDDEN);
-      } catch {
-        // Refused storage keeps the choice for this page only.
-      }
+      writeItem(storage, HIDDEN, this.#off ? '1' : null); // where refused, for this page only
       label();
       this.#schedule();
     });

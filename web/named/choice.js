@@ -2,6 +2,15 @@
 // weighed against the run storage kept, and the notes that say so.
 import { dateOf, fromAddress, gameName, sameGame, today } from './named.js';
 
+/**
+ * @typedef {import('./named.js').Named} Named
+ * @typedef {import('../screen/notes.js').Notes} Notes
+ * @typedef {{ named: Named | null, seeds?: number[], sent: unknown[] }} Saved the run loadRun found
+ * @typedef {{ named: Named | null, seeds: number[], sent: unknown[] }} Chosen
+ * @typedef {{ run: Saved, note: string | null, forget: boolean }} Choice
+ */
+
+/** @param {string} text */
 const capital = (text) => text[0].toUpperCase() + text.slice(1);
 
 // The run to play for the address `hash` at `now` (milliseconds), given what
@@ -10,6 +19,12 @@ const capital = (text) => text[0].toUpperCase() + text.slice(1);
 // address names then waits for the next new run, and `note` says so (or why
 // the address names no game). `forget` is true once the address has served:
 // later runs are ordinary, and a reload plays on the kept run.
+/**
+ * @param {string} hash
+ * @param {number} now
+ * @param {Saved} saved
+ * @returns {Choice}
+ */
 export function chooseGame(hash, now, saved) {
   const link = fromAddress(hash, now);
   const resume = saved.seeds !== undefined && (saved.sent.length > 0 || !link.named);
@@ -21,6 +36,10 @@ export function chooseGame(hash, now, saved) {
 }
 
 // The note of which game is played, or null for an ordinary one.
+/**
+ * @param {Named | null} named
+ * @param {number} now
+ */
 export function whichGame(named, now) {
   if (!named) return null;
   const isToday = named.kind === 'daily' && named.seed === today(now).seed;
@@ -30,6 +49,11 @@ export function whichGame(named, now) {
 
 // The page's choice for this run: the notes shown, the address taken away
 // once it has served. Returns the run to play.
+/**
+ * @param {Notes} notes
+ * @param {Saved} saved
+ * @returns {Saved}
+ */
 export function choose(notes, saved) {
   const now = Date.now();
   const { run, note, forget } = chooseGame(location.hash, now, saved);

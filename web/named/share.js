@@ -3,11 +3,24 @@
 // phone), and otherwise copied to the clipboard.
 import { fragment, gameName } from './named.js';
 
+/**
+ * @typedef {import('./named.js').Named} Named
+ * @typedef {import('../screen/notes.js').Notes} Notes
+ * @typedef {'shared' | 'copied' | 'cancelled' | 'failed'} Shared what became of a share
+ * @typedef {{ share?: (data: ShareData) => Promise<void>, clipboard?: Pick<Clipboard, 'writeText'> }} Sharing the browser's ways
+ */
+
 const COPIED = 'Copied to the clipboard.';
 const NOT_COPIED = 'Copy it from here:';
 
 // "ZARO BC Hangman, the game of 15 December 2026: 7 players found, 190 points".
 // After play again a named run's game has an order of its own: it is named.
+/**
+ * @param {Named | null} named
+ * @param {number} game
+ * @param {number} points
+ * @param {number} found
+ */
 export function shareText(named, game, points, found) {
   const players = `${found} ${found === 1 ? 'player' : 'players'} found, ${points} points`;
   if (!named) return `ZARO BC Hangman: ${players}`;
@@ -17,6 +30,10 @@ export function shareText(named, game, points, found) {
 }
 
 // The page's own address, with the game's fragment if it is a named one.
+/**
+ * @param {Named | null} named
+ * @param {string} page
+ */
 export function shareAddress(named, page) {
   const url = new URL(page);
   url.search = '';
@@ -27,13 +44,19 @@ export function shareAddress(named, page) {
 // Shares `text` (and `url`, when given), or copies where there is no share
 // sheet: 'shared', 'copied', 'cancelled' (the player closed the sheet) or
 // 'failed'.
+/**
+ * @param {string} text
+ * @param {string | null} [url]
+ * @param {Sharing} [nav]
+ * @returns {Promise<Shared>}
+ */
 export async function share(text, url = null, nav = navigator) {
   if (typeof nav.share === 'function') {
     try {
       await nav.share(url === null ? { text } : { text, url });
       return 'shared';
     } catch (error) {
-      if (error?.name === 'AbortError') return 'cancelled';
+      if (/** @type {{ name?: unknown } | null} */ (error)?.name === 'AbortError') return 'cancelled';
       // A sheet that cannot take it: the clipboard still can.
     }
   }
@@ -41,8 +64,13 @@ export async function share(text, url = null, nav = navigator) {
 }
 
 // Copies `text` where the browser lets the page; whether it could.
+/**
+ * @param {string} text
+ * @param {Sharing} [nav]
+ */
 export async function copy(text, nav = navigator) {
   try {
+    if (!nav.clipboard) return false;
     await nav.clipboard.writeText(text);
     return true;
   } catch {
@@ -52,6 +80,13 @@ export async function copy(text, nav = navigator) {
 
 // The core has written a game's final score line: its result is offered in
 // the notes, with a button that shares it and says what became of it.
+/**
+ * @param {Notes} notes
+ * @param {Named | null} named
+ * @param {number} game
+ * @param {number} points
+ * @param {number} found
+ */
 export function offerShare(notes, named, game, points, found) {
   const text = shareText(named, game, points, found);
   const url = shareAddress(named, location.href);

@@ -9,16 +9,22 @@
 const CHANNEL = 'zaro-hangman-record'; // its name from before it was called the channel: never changes
 const KEPT = 'kept-version';
 const NEWEST = 'newest-version';
-const FILES = 'zaro-hangman-version-';
+const VERSION_CACHES = 'zaro-hangman-version-'; // how every version's cache of files is named
 
+/** @param {string} version */
 export const cacheOf = (version) => `zaro-hangman-${version}`;
-export const isFilesCache = (name) => name.startsWith(FILES);
+/** @param {string} name */
+export const isFilesCache = (name) => name.startsWith(VERSION_CACHES);
 
 // A page's hold on its version's files, for the page's life: a shared lock
 // named as their cache (so it never changes, or a later worker would not see
 // an older page's hold). Resolves once it is held: from then on no worker
 // deletes them (where there are no locks, at once, and the worker tidies as
 // if no page were open).
+/**
+ * @param {string} version
+ * @returns {Promise<void>}
+ */
 export function holdFiles(version) {
   const locks = globalThis.navigator?.locks;
   if (!locks) return Promise.resolve();
@@ -34,6 +40,10 @@ export function holdFiles(version) {
 
 // Runs `drop` only if no page holds the files of the cache `name`, under
 // that lock, so that no page of it can start meanwhile; else does nothing.
+/**
+ * @param {string} name
+ * @param {() => Promise<void>} drop
+ */
 export async function unlessOpen(name, drop) {
   const locks = globalThis.navigator?.locks;
   if (!locks) return drop();
@@ -42,6 +52,10 @@ export async function unlessOpen(name, drop) {
 
 // Where there are no caches (an insecure address, a private window of some
 // browsers) there is nothing to tell: every read is null.
+/**
+ * @param {string} key
+ * @returns {Promise<string | null>}
+ */
 async function read(key) {
   try {
     const answer = await caches.match(key, { cacheName: CHANNEL });
@@ -51,6 +65,10 @@ async function read(key) {
   }
 }
 
+/**
+ * @param {string} key
+ * @param {string | null} value
+ */
 async function write(key, value) {
   try {
     const channel = await caches.open(CHANNEL);
@@ -59,12 +77,15 @@ async function write(key, value) {
 }
 
 export const keptVersion = () => read(KEPT);
+/** @param {string} version */
 export const keepVersion = (version) => write(KEPT, version);
 export const forgetKeptVersion = () => write(KEPT, null);
 export const newestVersion = () => read(NEWEST);
+/** @param {string} version */
 export const tellNewest = (version) => write(NEWEST, version);
 
 // Whether every file of `version` is kept.
+/** @param {string} version */
 export async function hasVersion(version) {
   try {
     return await caches.has(cacheOf(version));

@@ -6,6 +6,7 @@
 // (deleted before this page could hold them), the run starts in the newest.
 import { hasVersion, keptVersion, newestVersion } from './channel.js';
 import { newerVersion } from './update.js';
+import { readItem, writeItem } from '../storage.js';
 
 const FOLLOWED = 'zaro-hangman-followed'; // in the tab's session storage
 
@@ -44,25 +45,19 @@ export async function versionToFollow(mine, saved, controlled, record = { keptVe
 /**
  * @param {string} version
  * @param {() => void} reload
- * @param {Pick<Storage, 'getItem' | 'setItem'>} session
+ * @param {import('../storage.js').PageStorage} session
  */
 export function follow(version, reload, session = sessionStorage) {
-  try {
-    if (session.getItem(FOLLOWED) === version) return false;
-    session.setItem(FOLLOWED, version);
-  } catch {
-    return false; // no way to tell a second time from the first
-  }
+  // Where the tab's storage refuses, there is no way to tell a second time from the first.
+  if (readItem(session, FOLLOWED, version) === version || !writeItem(session, FOLLOWED, version)) return false;
   reload();
   return true;
 }
 
 // A run has started here: a later reload may follow again.
-/** @param {Pick<Storage, 'removeItem'>} session */
+/** @param {import('../storage.js').PageStorage} session */
 export function settled(session = sessionStorage) {
-  try {
-    session.removeItem(FOLLOWED);
-  } catch {}
+  writeItem(session, FOLLOWED, null);
 }
 
 // Whether this page loads another version to play `saved` there (see

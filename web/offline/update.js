@@ -4,9 +4,27 @@
 import { hasVersion, newestVersion } from './channel.js';
 
 const UPDATED = 'A new version of the game is ready: it starts with the next new game.';
+// How long after the first prompt the worker starts to fetch the site.
+const KEEP_AFTER_MS = 1000;
+
+/**
+ * @typedef {import('../screen/notes.js').Notes} Notes
+ * @typedef {{
+ *   newestVersion: () => Promise<string | null>,
+ *   hasVersion: (version: string) => Promise<boolean>,
+ * }} Newest what the worker wrote of its newest version
+ * @typedef {{
+ *   createPolicy: (name: string, rules: { createScriptURL: (url: string) => string }) => { createScriptURL: (url: string) => unknown },
+ * }} TrustedTypes the part of the browser's Trusted Types the page uses
+ */
 
 // The newest version the worker has, if it is not `mine` and all its files
 // are kept; else null. `record` reads what the worker wrote.
+/**
+ * @param {string} mine
+ * @param {Newest} [record]
+ * @returns {Promise<string | null>}
+ */
 export async function newerVersion(mine, record = { newestVersion, hasVersion }) {
   const newest = await record.newestVersion();
   if (newest === null || newest === mine) return null;
@@ -14,12 +32,18 @@ export async function newerVersion(mine, record = { newestVersion, hasVersion })
 }
 
 export class Updates {
+  /** @type {string} */
   #version;
+  /** @type {Notes} */
   #notes;
+  /** @type {string | null} */
   #newer = null;
   #registered = false;
 
-  // `version` is this page's own.
+  /**
+   * @param {string} version this page's own
+   * @param {Notes} notes
+   */
   constructor(version, notes) {
     this.#version = version;
     this.#notes = notes;
@@ -44,7 +68,7 @@ export class Updates {
       navigator.serviceWorker?.register(workerScript()).catch(() => {});
       // The page this one replaced may have held an older version's files.
       navigator.serviceWorker?.controller?.postMessage('tidy');
-    }, 1000);
+    }, KEEP_AFTER_MS);
   }
 
   async #look() {
@@ -55,13 +79,16 @@ export class Updates {
 
 // Where the page's policy asks for Trusted Types, a script's address must
 // come from a policy: this one vouches for the service worker and nothing else.
+/** @returns {string} */
 function workerScript() {
-  if (!window.trustedTypes) return 'sw.js';
-  const policy = trustedTypes.createPolicy('service-worker', {
-    createScriptURL: (url) => {
+  const types = /** @type {{ trustedTypes?: TrustedTypes }} */ (/** @type {unknown} */ (window)).trustedTypes;
+  if (!types) return 'sw.js';
+  const policy = types.createPolicy('service-worker', {
+    createScriptURL: (/** @type {string} */ url) => {
       if (url !== 'sw.js') throw new TypeError(`not the service worker: ${url}`);
       return url;
     },
   });
-  return policy.createScriptURL('sw.js');
+  // The browser takes the vouched address where it asks for a string.
+  return /** @type {string} */ (/** @type {unknown} */ (policy.createScriptURL('sw.js')));
 }

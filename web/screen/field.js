@@ -9,12 +9,30 @@
 import { clip } from '../run/line.js';
 import { makeKeypad, showAnswers } from './keypad.js';
 
+/**
+ * @typedef {import('../run/line.js').LineInput} LineInput
+ * @typedef {import('./notes.js').Notes} Notes
+ * @typedef {{
+ *   field: HTMLInputElement,
+ *   keypad: HTMLElement,
+ *   view: HTMLElement,
+ *   notes: Notes,
+ *   touch: boolean,
+ * }} FieldParts the field, the keypad, the transcript's view that a tap focuses, the notes, and whether the screen is a touch screen
+ * @typedef {{ input: () => LineInput | null, next: () => boolean }} FieldRun
+ *   the running game's line, or null when none reads; the next run once one has ended, true if it starts
+ */
+
 const ELSEWHERE = 'The game is open in another tab.';
 const TAKEN = 'The game is now played in another tab.';
 
 // The byte a key sends at the final wait, or nothing for a key that sends
 // none (Shift alone, say).
-function keyOf(event) {
+/**
+ * @param {KeyboardEvent} event
+ * @returns {string | null}
+ */
+function keySent(event) {
   if (event.key === 'Enter') return '\n';
   if (event.key === 'Backspace') return '\x7f';
   if (event.key === 'Escape') return '\x1b';
@@ -25,29 +43,41 @@ function keyOf(event) {
   return event.key;
 }
 
+/** @param {KeyboardEvent} event */
 const isCtrlD = (event) => event.ctrlKey && !event.altKey && !event.metaKey && event.key.toLowerCase() === 'd';
 
 export class Field {
+  /** @type {HTMLInputElement} */
   #field;
+  /** @type {HTMLElement} */
   #keypad;
+  /** @type {Notes} */
   #notes;
+  /** @type {boolean} */
   #touch;
 
-  // `run`: { input() the running game's LineInput or null, next() the next
-  // run once one has ended, true if it starts }.
+  /**
+   * @param {FieldParts} parts
+   * @param {FieldRun} run
+   */
   constructor({ field, keypad, view, notes, touch }, run) {
     this.#field = field;
     this.#keypad = keypad;
     this.#notes = notes;
     this.#touch = touch;
-    if (touch) makeKeypad(keypad, (ch) => (run.input() ? run.input().enter(ch) : run.next()));
+    if (touch)
+      makeKeypad(keypad, (ch) => {
+        const input = run.input();
+        if (input) input.enter(ch);
+        else run.next();
+      });
     else this.#early();
     listen(field, run.input, run.next);
     // A tap on the transcript lets the player type (a phone's keyboard
     // opens), or starts the next run once one has ended; a click that
     // selected text to copy is left alone.
     view.addEventListener('click', () => {
-      if (!getSelection().isCollapsed) return;
+      if (getSelection()?.isCollapsed === false) return;
       if (!(touch && run.next())) field.focus();
     });
   }
@@ -70,6 +100,7 @@ export class Field {
   }
 
   // Whether the player may type here: not while another tab has the run.
+  /** @param {boolean} yes */
   show(yes) {
     delete this.#field.dataset.early;
     this.#field.hidden = !yes;
@@ -90,6 +121,7 @@ export class Field {
 
   // Whether the game asks whether to play again: the keypad offers its two
   // answers first. Not at the final wait, where any key answers.
+  /** @param {boolean} yes */
   answering(yes) {
     showAnswers(this.#keypad, yes);
   }
@@ -97,15 +129,24 @@ export class Field {
   // Another tab has the run from the start (`taken` false) or took it from
   // this one: nothing to type into, a note, and its button to play here,
   // focused where that opens no keyboard.
+  /**
+   * @param {boolean} taken
+   * @param {() => unknown} playHere
+   */
   elsewhere(taken, playHere) {
     this.show(false);
     const note = this.#notes.show('tab', taken ? TAKEN : ELSEWHERE, [{ label: 'Play here', act: playHere }]);
-    if (!this.#touch) note.querySelector('button').focus();
+    if (!this.#touch) note.querySelector('button')?.focus();
   }
 }
 
 // `game()` is the running game's LineInput, or null when none reads;
 // `next()` asks for the next run.
+/**
+ * @param {HTMLInputElement} field
+ * @param {FieldRun['input']} game
+ * @param {FieldRun['next']} next
+ */
 function listen(field, game, next) {
   field.addEventListener('keydown', (event) => {
     if (event.isComposing || event.keyCode === 229) return; // the IME's own
@@ -115,7 +156,7 @@ function listen(field, game, next) {
       return;
     }
     if (input.wantsKey) {
-      const key = keyOf(event);
+      const key = keySent(event);
       if (key === null) return;
       event.preventDefault();
       input.key(key);
@@ -135,7 +176,7 @@ function listen(field, game, next) {
   field.addEventListener('input', (event) => {
     const input = game();
     if (event.isComposing || !input?.wantsKey || !field.value) return;
-    input.key(String.fromCodePoint(field.value.codePointAt(0)));
+    input.key(String.fromCodePoint(field.value.codePointAt(0) ?? 0));
     field.value = '';
   });
 
@@ -144,8 +185,8 @@ function listen(field, game, next) {
     const input = game();
     if (!input || !/[\r\n]/.test(text)) return; // the field's own
     event.preventDefault();
-    const { value, selectionStart: start, selectionEnd: end } = field;
-    const whole = value.slice(0, start) + text + value.slice(end);
+    const { value, selectionStart, selectionEnd } = field;
+    const whole = value.slice(0, selectionStart ?? value.length) + text + value.slice(selectionEnd ?? value.length);
     const lastBreak = Math.max(whole.lastIndexOf('\n'), whole.lastIndexOf('\r'));
     field.value = clip(whole.slice(lastBreak + 1));
     input.paste(whole.slice(0, lastBreak + 1));

@@ -1,12 +1,18 @@
 // The keypad of a touch screen: a button for every character a player needs,
 // each entering its character as a whole line, and marked once tried.
 
-export const KEYS = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ12;';
+const KEYS = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ12;';
 
 // The play-again prompt's two answers, named with its own words.
 const ANSWERS = { 1: '1, restart the game', 2: '2, quit' };
 
+/** @typedef {'hit' | 'miss'} KeyState a tried key's mark */
+
 // Fills `pad` with one button per key; `onTap` gets the key's character.
+/**
+ * @param {HTMLElement} pad
+ * @param {(ch: string) => void} onTap
+ */
 export function makeKeypad(pad, onTap) {
   for (const ch of KEYS) {
     const button = document.createElement('button');
@@ -23,13 +29,19 @@ export function makeKeypad(pad, onTap) {
 // Marks each key of `pad` by `states` (character → 'hit' or 'miss'), named
 // with `name(ch, hit)`; a key not in it is untried, named by its character.
 // A tried key stays a key: the game answers a repeated guess itself.
+/**
+ * @param {HTMLElement} pad
+ * @param {Map<string, KeyState>} states
+ * @param {(ch: string, hit: boolean) => string} name
+ */
 export function markKeys(pad, states, name) {
-  for (const button of pad.children) {
-    const state = states.get(button.dataset.key);
+  for (const button of pad.querySelectorAll('button')) {
+    const key = button.dataset.key ?? '';
+    const state = states.get(key);
     if (button.dataset.tried === state) continue;
     if (state) {
       button.dataset.tried = state;
-      button.setAttribute('aria-label', name(button.dataset.key, state === 'hit'));
+      button.setAttribute('aria-label', name(key, state === 'hit'));
     } else {
       delete button.dataset.tried;
       button.removeAttribute('aria-label');
@@ -40,6 +52,10 @@ export function markKeys(pad, states, name) {
 // Between games the keypad puts the prompt's two answers first, widest and
 // named as the prompt names them (page.css lays them out); `on` false puts
 // them back as every other key. Each key still enters its character.
+/**
+ * @param {HTMLElement} pad
+ * @param {boolean} on
+ */
 export function showAnswers(pad, on) {
   pad.toggleAttribute('data-answering', on);
   for (const [key, name] of Object.entries(ANSWERS)) {

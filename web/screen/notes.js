@@ -5,15 +5,28 @@
 // another. The area is not a live region: each note is said once, when it
 // is shown, with the game's own words (spoken.js); a note that stays is not
 // said again when another comes.
-const ORDER = ['game', 'address', 'share', 'storage', 'games', 'tab', 'update'];
+const ORDER = /** @type {const} */ (['game', 'address', 'share', 'storage', 'games', 'tab', 'update']);
+
+/**
+ * @typedef {typeof ORDER[number]} NoteKind
+ * @typedef {{ label: string, act: () => unknown, keep?: boolean }} NoteButton
+ * @typedef {{ afterButton?: () => void, say?: (text: string) => void }} NoteHooks
+ */
 
 export class Notes {
+  /** @type {HTMLElement} */
   #area;
+  /** @type {() => void} */
   #afterButton;
+  /** @type {(text: string) => void} */
   #say;
 
   // `afterButton` is called when a button is pressed: the keyboard goes
   // back to where the player types; `say(text)` has a note said.
+  /**
+   * @param {HTMLElement} area
+   * @param {NoteHooks} [hooks]
+   */
   constructor(area, { afterButton = () => {}, say = () => {} } = {}) {
     this.#area = area;
     this.#afterButton = afterButton;
@@ -24,6 +37,13 @@ export class Notes {
   // buttons { label, act, keep } after it: a button does `act` and takes the
   // note away, unless `keep`. `said` is what is said of it, if not the
   // whole text (what a button did to a note that stays). Returns the note.
+  /**
+   * @param {NoteKind} kind
+   * @param {string} text
+   * @param {NoteButton[]} [buttons]
+   * @param {string} [said]
+   * @returns {HTMLElement}
+   */
   show(kind, text, buttons = [], said = text) {
     const note = this.#place(kind);
     note.replaceChildren(text);
@@ -44,17 +64,23 @@ export class Notes {
     return note;
   }
 
+  /** @param {NoteKind} kind */
   clear(kind) {
     this.#area.querySelector(`[data-note="${kind}"]`)?.remove();
   }
 
+  /**
+   * @param {NoteKind} kind
+   * @returns {HTMLElement}
+   */
   #place(kind) {
     if (!ORDER.includes(kind)) throw new Error(`no such note: ${kind}`);
     const there = this.#area.querySelector(`[data-note="${kind}"]`);
-    if (there) return there;
+    if (there instanceof HTMLElement) return there;
     const note = document.createElement('p');
     note.dataset.note = kind;
-    const next = [...this.#area.children].find((n) => ORDER.indexOf(n.dataset.note) > ORDER.indexOf(kind));
+    const place = (/** @type {Element} */ n) => ORDER.indexOf(/** @type {NoteKind} */ (n.getAttribute('data-note')));
+    const next = [...this.#area.children].find((n) => place(n) > ORDER.indexOf(kind));
     this.#area.insertBefore(note, next ?? null);
     return note;
   }

@@ -15,19 +15,30 @@ const BLOCK_LINES = 250;
 const SCROLLBACK_BLOCKS = 100; // 25,000 lines: a whole game of 189 words fits
 
 export class Transcript {
+  /** @type {HTMLElement} */
   #log;
+  /** @type {HTMLElement} */
   #view;
   #batch = ''; // written in this task, added when it ends
+  /** @type {Text} */
   #tail; // the text node of the last line, not yet ended
+  /** @type {Text | null} */
   #block = null; // the text node of the newest block of complete lines
   #blockLines = 0;
   #sinceTurn = 0; // characters added since the page last had a turn
+  /** @type {Promise<void> | null} */
   #turn = null; // resolves when it has had one
   #following = false; // the view is to be scrolled to the prompt before the next frame
 
   // `log` holds the text, before its last child (the line being typed);
   // `view` is the element that scrolls.
+  /**
+   * @param {HTMLElement} log
+   * @param {HTMLElement} view
+   */
   constructor(log, view) {
+    // page.css sizes a block out of view by its lines.
+    log.style.setProperty('--block-lines', String(BLOCK_LINES));
     this.#log = log;
     this.#view = view;
     this.#tail = document.createTextNode('');
@@ -35,6 +46,7 @@ export class Transcript {
   }
 
   // Text the game wrote, the echo of a line, a note of the page.
+  /** @param {string} text */
   write(text) {
     if (!text) return;
     if (!this.#batch) queueMicrotask(() => this.#add());
@@ -44,6 +56,7 @@ export class Transcript {
 
   // Resolves once the page can take more: at once, unless much was added
   // since the page last had a turn.
+  /** @returns {Promise<void>} */
   drained() {
     if (this.#sinceTurn < HIGH_WATERMARK) return Promise.resolve();
     this.#turn ??= new Promise((resolve) =>
@@ -59,7 +72,7 @@ export class Transcript {
   // An empty screen, for a new run.
   clear() {
     this.#batch = '';
-    while (this.#log.firstChild !== this.#tail) this.#log.firstChild.remove();
+    while (this.#log.firstChild && this.#log.firstChild !== this.#tail) this.#log.firstChild.remove();
     this.#tail.data = '';
     this.#block = null;
   }
@@ -85,6 +98,10 @@ export class Transcript {
   }
 
   // Adds text.slice(0, end), which ends with a line break, block by block.
+  /**
+   * @param {string} text
+   * @param {number} end
+   */
   #addLines(text, end) {
     for (let at = 0; at < end; ) {
       if (!this.#block || this.#blockLines >= BLOCK_LINES) this.#newBlock();
@@ -93,7 +110,7 @@ export class Transcript {
         next = text.indexOf('\n', next) + 1;
         ++this.#blockLines;
       }
-      this.#block.appendData(text.slice(at, next));
+      this.#block?.appendData(text.slice(at, next));
       at = next;
     }
   }
@@ -103,6 +120,6 @@ export class Transcript {
     this.#block = block.appendChild(document.createTextNode(''));
     this.#blockLines = 0;
     this.#log.insertBefore(block, this.#tail);
-    if (this.#log.childElementCount > SCROLLBACK_BLOCKS + 1) this.#log.firstElementChild.remove();
+    if (this.#log.childElementCount > SCROLLBACK_BLOCKS + 1) this.#log.firstElementChild?.remove();
   }
 }

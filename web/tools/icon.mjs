@@ -12,18 +12,24 @@ const SEAM = [40, 20, 10];
 const SAMPLES = 4; // per side of a pixel, for smooth edges
 
 // The colour at a point of the unit square.
+/**
+ * @param {number} x
+ * @param {number} y
+ * @returns {number[]} red, green, blue
+ */
 function colourAt(x, y) {
   const dx = x - 0.5;
   const dy = y - 0.5;
   const r = 0.42;
   if (Math.hypot(dx, dy) > r) return BACKGROUND;
   const seam = 0.022;
-  const onSide = (cx) => Math.abs(Math.hypot(x - cx, dy) - 0.9 * r) < seam;
+  const onSide = (/** @type {number} */ cx) => Math.abs(Math.hypot(x - cx, dy) - 0.9 * r) < seam;
   if (Math.abs(dx) < seam || Math.abs(dy) < seam || onSide(0.5 - 1.3 * r) || onSide(0.5 + 1.3 * r)) return SEAM;
   if (Math.hypot(dx, dy) > r - seam) return SEAM;
   return BALL;
 }
 
+/** @param {number} size */
 function pixels(size) {
   const rows = Buffer.alloc(size * (1 + 3 * size)); // each row: filter byte 0, then RGB
   for (let py = 0; py < size; ++py) {
@@ -46,12 +52,17 @@ const CRC_TABLE = Array.from({ length: 256 }, (_, n) => {
   return c >>> 0;
 });
 
+/** @param {Uint8Array} bytes */
 function crc32(bytes) {
   let c = 0xffffffff;
   for (const b of bytes) c = CRC_TABLE[(c ^ b) & 0xff] ^ (c >>> 8);
   return (c ^ 0xffffffff) >>> 0;
 }
 
+/**
+ * @param {string} type
+ * @param {Buffer} data
+ */
 function chunk(type, data) {
   const body = Buffer.concat([Buffer.from(type, 'latin1'), data]);
   const out = Buffer.alloc(8 + data.length + 4);
@@ -61,6 +72,7 @@ function chunk(type, data) {
   return out;
 }
 
+/** @param {number} size */
 function png(size) {
   const header = Buffer.alloc(13);
   header.writeUInt32BE(size, 0);

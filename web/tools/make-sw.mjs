@@ -10,9 +10,12 @@ import path from 'node:path';
 
 const site = process.argv[2];
 const NAME = /\b(build|version)-[0-9a-f]{16}\b/g;
-const FILES = /(["'])files:[^"']*\1/;
-const unnamed = (text) => text.replace(NAME, (_, kind) => `${kind}-${'0'.repeat(16)}`);
+const FILE_LIST = /(["'])files:[^"']*\1/;
+/** @param {string} text */
+const unnamed = (text) => text.replace(NAME, (_, /** @type {string} */ kind) => `${kind}-${'0'.repeat(16)}`);
+/** @param {Buffer} bytes */
 const digest = (bytes) => createHash('sha256').update(bytes).digest('hex').slice(0, 16);
+/** @param {string} name */
 const file = (name) => path.join(site, name);
 
 const files = readdirSync(site)
@@ -27,9 +30,11 @@ for (const name of files) {
     .update('\0');
 }
 const names = { build: digest(readFileSync(file('zaro-hangman.wasm'))), version: hash.digest('hex').slice(0, 16) };
-const named = (text) => unnamed(text).replace(NAME, (_, kind) => `${kind}-${names[kind]}`);
+/** @param {string} text */
+const named = (text) =>
+  unnamed(text).replace(NAME, (_, /** @type {'build' | 'version'} */ kind) => `${kind}-${names[kind]}`);
 
 writeFileSync(file('main.js'), named(readFileSync(file('main.js'), 'utf8')));
 const worker = named(readFileSync(file('sw.js'), 'utf8'));
-if (!FILES.test(worker)) throw new Error('sw.js has no place for its list of files');
-writeFileSync(file('sw.js'), worker.replace(FILES, JSON.stringify(`files:${['./', ...files].join('|')}`)));
+if (!FILE_LIST.test(worker)) throw new Error('sw.js has no place for its list of files');
+writeFileSync(file('sw.js'), worker.replace(FILE_LIST, JSON.stringify(`files:${['./', ...files].join('|')}`)));

@@ -54,7 +54,7 @@ export interface HangmanModule {
     types: string[],
     args: unknown[],
     options?: { async?: boolean },
-  any;
+  ): any;
 }
 
 export default function createHangman(options: HangmanOptions): Promise<HangmanModule>;

@@ -18,7 +18,7 @@ const ORCA_LOG = path.join(path.dirname(fileURLToPath(import.meta.url)), 'orca-l
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // What the session needs: [program, Debian package].
-export const NEEDS = [
+const NEEDS = [
   ['/usr/bin/orca', 'orca'],
   ['/usr/bin/python3', 'python3'],
   ['/usr/lib/speech-dispatcher-modules/sd_espeak-ng', 'speech-dispatcher-espeak-ng'],

@@ -4,7 +4,7 @@
 // fast-check's path) to play that case again.
 import fc from 'fast-check';
 
-export const SEED = Number(process.env.FC_SEED ?? 20261216);
+const SEED = Number(process.env.FC_SEED ?? 20261216);
 fc.configureGlobal({ seed: SEED, numRuns: Number(process.env.FC_RUNS ?? 300) });
 
 // The calendar as the tests' own oracle: YYYYMMDD of a day, and the day after

@@ -20,7 +20,7 @@ const CHROMIUM = {
   ],
 };
 
-export function launch() {
+function launch() {
   return chromium.launch(CHROMIUM);
 }
 
