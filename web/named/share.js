@@ -1,6 +1,7 @@
 // A game's result as one line of plain text and the address that opens the
 // same game, given to the system's share sheet where the browser has one (a
 // phone), and otherwise copied to the clipboard.
+import { plural } from '../screen/wording.js';
 import { fragment, gameName } from './named.js';
 
 /**
@@ -22,7 +23,7 @@ const NOT_COPIED = 'Copy it from here:';
  * @param {number} found
  */
 export function shareText(named, game, points, found) {
-  const players = `${found} ${found === 1 ? 'player' : 'players'} found, ${points} points`;
+  const players = `${plural(found, 'player', 'players')} found, ${points} points`;
   if (!named) return `ZARO BC Hangman: ${players}`;
   const which = game > 1 ? `, game ${game} of its run` : '';
   const name = named.kind === 'daily' ? gameName(named) : `seed ${named.seed}`;
