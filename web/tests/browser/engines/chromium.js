@@ -20,7 +20,8 @@ const CHROMIUM = {
   ],
 };
 
-function launch() {
+/** @public the benchmark (bench/web.mjs) launches it too */
+export function launch() {
   return chromium.launch(CHROMIUM);
 }
 
