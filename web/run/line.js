@@ -9,123 +9,83 @@
 // and not yet read, further lines (a big paste, say) wait as they came, to be
 // echoed and sent as the game reads on.
 
-const encoder = new TextEncoder();
-const END_OF_INPUT = null;
-export const LINE_MAX = 4095; // as a Linux terminal's line discipline keeps a line
+import { characterAt, clip, Pasted } from './paste.js';
+import { Queue } from './queue.js';
+import { Replay } from './replay.js';
+
+export { LINE_MAX } from './paste.js';
 export const UNREAD_MAX = 4096; // bytes sent and not yet read before lines wait
 
-// A first-in first-out queue whose every operation costs the same however
-// long it is (an array's shift() moves every element).
-class Queue {
-  #items = [];
-  #head = 0;
+const encoder = new TextEncoder();
+const END_OF_INPUT = null;
 
-  get length() {
-    return this.#items.length - this.#head;
-  }
-
-  push(item) {
-    this.#items.push(item);
-  }
-
-  peek() {
-    return this.#items[this.#head];
-  }
-
-  replaceHead(item) {
-    this.#items[this.#head] = item;
-  }
-
-  shift() {
-    const item = this.#items[this.#head];
-    this.#items[this.#head++] = undefined;
-    if (this.#head >= 1024 && this.#head * 2 >= this.#items.length) {
-      this.#items = this.#items.slice(this.#head);
-      this.#head = 0;
-    }
-    return item;
-  }
-
-  *[Symbol.iterator]() {
-    for (let i = this.#head; i < this.#items.length; ++i) yield this.#items[i];
-  }
-}
-
-// At most LINE_MAX UTF-16 units of `text`, as the text field counts them,
-// without cutting a character in two.
-export function clip(text) {
-  if (text.length <= LINE_MAX) return text;
-  const cut = text.charCodeAt(LINE_MAX - 1);
-  return text.slice(0, cut >= 0xd800 && cut <= 0xdbff ? LINE_MAX - 1 : LINE_MAX);
-}
-
-// Text that came with line breaks (a paste): taken a line at a time as
-// there is room, so a paste of any size costs nothing until it is read.
-class Pasted {
-  #text;
-  #at = 0;
-
-  constructor(text) {
-    this.#text = text.replace(/\r\n?/g, '\n');
-  }
-
-  get done() {
-    return this.#at >= this.#text.length;
-  }
-
-  // The next line, without its line break; whatever does not fit is dropped.
-  line() {
-    let end = this.#text.indexOf('\n', this.#at);
-    if (end < 0) end = this.#text.length;
-    const line = this.#text.slice(this.#at, Math.min(end, this.#at + LINE_MAX + 1));
-    this.#at = end + 1;
-    return clip(line);
-  }
-
-  // The next character alone, a line break included: a key.
-  key() {
-    const ch = String.fromCodePoint(this.#text.codePointAt(this.#at));
-    this.#at += ch.length;
-    return ch;
-  }
-}
+/**
+ * How a line ended: '\n' for Enter, '' for Ctrl-D, which sends it as it stands.
+ * @typedef {'\n' | ''} LineEnd
+ */
+/**
+ * What came and is not yet sent: a line entered, a paste, or Ctrl-D.
+ * @typedef {{ line: string, end: LineEnd } | Pasted | typeof END_OF_INPUT} Incoming
+ */
+/**
+ * What was sent and is not yet read: bytes, or the end of input.
+ * @typedef {Uint8Array | typeof END_OF_INPUT} Chunk
+ */
+/**
+ * What a line tells of itself: `sent(text, at)` is told the text of every
+ * batch of lines sent together (keys and the end of input are not: they end
+ * the run) and `at()`, where the game's output stood when it went; `idle()`
+ * is called whenever the game has read everything and waits for the player.
+ * @typedef {object} LineHooks
+ * @property {(text: string, at: number) => void} [sent]
+ * @property {() => void} [idle]
+ * @property {() => number} [at]
+ */
 
 export class LineInput {
+  /** @type {(text: string) => void} */
   #echo;
-  #incoming = new Queue(); // lines, pastes and Ctrl-D not yet sent, as they came
-  #sent = new Queue(); // byte chunks sent and not yet read; END_OF_INPUT marks Ctrl-D
+  /** @type {Queue<Incoming>} lines, pastes and Ctrl-D not yet sent, as they came */
+  #incoming = new Queue();
+  /** @type {Queue<Chunk>} byte chunks sent and not yet read; END_OF_INPUT marks Ctrl-D */
+  #sent = new Queue();
   #unread = 0; // bytes in #sent
   #ends = 0; // END_OF_INPUT marks in #sent
-  #wake = null; // resolves the read that waits for something to be sent
+  /** @type {(() => void) | null} resolves the read that waits for something to be sent */
+  #wake = null;
   #oneKey = false;
-  #echoed = ''; // echo not yet written
+  #toEcho = ''; // text sent in this pump and not yet echoed, written in one batch when it ends
   #sending = ''; // text sent in this pump, queued as one chunk when it ends
-  #replay = new Queue(); // the batches of a kept run, played again first
+  #replay = new Replay((text) => this.#playBatch(text)); // a kept run's batches, played again first
+  /** @type {(text: string, at: number) => void} */
   #recorded;
+  /** @type {() => void} */
   #idle;
-  #at;
+  /** @type {() => number} where the game's output stands */
+  #outputAt;
 
   // `echo` writes the text of the lines sent into the transcript, each
-  // batch sent together in one write; `sent(text, at)` is told the text of
-  // every such batch (keys and the end of input are not: they end the run)
-  // and `at()`, where the game's output stood when it went; `idle` is called
-  // whenever the game has read everything and waits for the player.
+  // batch sent together in one write.
+  /**
+   * @param {(text: string) => void} echo
+   * @param {LineHooks} [hooks]
+   */
   constructor(echo, { sent = () => {}, idle = () => {}, at = () => 0 } = {}) {
     this.#echo = echo;
     this.#recorded = sent;
     this.#idle = idle;
-    this.#at = at;
+    this.#outputAt = at;
   }
 
-  // The batches of lines sent in an earlier life of this run, [at, text]
-  // each, given to the game before anything else. A batch goes, and is
-  // echoed, when the game reads with its output where it stood when the
-  // batch was first sent, so the screen comes out as it was: lines pasted
-  // together stand together, a line typed during a long output stands where
-  // it was typed. A batch the game has not come to by then goes when the
-  // game would otherwise wait.
+  // The batches of lines sent in an earlier life of this run, given to the
+  // game before anything else. A batch goes, and is echoed, when the game
+  // reads with its output where it stood when the batch was first sent, so
+  // the screen comes out as it was: lines pasted together stand together, a
+  // line typed during a long output stands where it was typed. A batch the
+  // game has not come to by then goes when the game would otherwise wait.
+  /** @param {Iterable<import('./replay.js').KeptBatch>} batches */
   replay(batches) {
-    for (const batch of batches) this.#replay.push(batch);
+    this.#replay.add(batches);
   }
 
   // Whether the game waits for one key (the final wait).
@@ -133,15 +93,19 @@ export class LineInput {
     return this.#oneKey;
   }
 
-  // A line the player entered (without its line break); `end` is how it
-  // ended: '\n' for Enter, '' for Ctrl-D, which sends it as it stands. At
+  // A line the player entered (without its line break), ended by `end`. At
   // the final wait its first character is the key (a tap of the keypad).
+  /**
+   * @param {string} text
+   * @param {LineEnd} [end]
+   */
   enter(text, end = '\n') {
     this.#incoming.push({ line: clip(text), end });
     this.#pump();
   }
 
   // Text with line breaks in it, taken as that many lines.
+  /** @param {string} text */
   paste(text) {
     this.#incoming.push(new Pasted(text));
     this.#pump();
@@ -154,6 +118,7 @@ export class LineInput {
   }
 
   // One key press at the final wait (a character, or a control character).
+  /** @param {string} ch */
   key(ch) {
     if (!this.#oneKey) return;
     this.#oneKey = false;
@@ -162,6 +127,7 @@ export class LineInput {
   }
 
   // How many bytes can be read without waiting.
+  /** @returns {number} */
   pending() {
     if (this.#ends === 0) return this.#unread;
     let bytes = 0;
@@ -180,15 +146,18 @@ export class LineInput {
 
   // Up to `capacity` bytes of what was sent, waiting until there is some; no
   // bytes at all for the end of input.
+  /**
+   * @param {number} capacity
+   * @returns {Promise<Uint8Array>}
+   */
   async read(capacity) {
-    while (this.#replay.length > 0 && this.#replay.peek()[0] <= this.#at()) this.#replayBatch();
+    this.#replay.playDue(this.#outputAt());
     while (this.#sent.length === 0) {
-      if (this.#replay.length > 0) {
-        this.#replayBatch();
-        continue;
-      }
+      if (this.#replay.playNext()) continue;
       this.#idle();
-      await new Promise((resolve) => (this.#wake = resolve));
+      await new Promise((resolve) => {
+        this.#wake = () => resolve(undefined);
+      });
     }
     this.#oneKey = false; // a key typed ahead answers a wait for one key
     if (this.#sent.peek() === END_OF_INPUT) {
@@ -197,25 +166,36 @@ export class LineInput {
       this.#pump();
       return new Uint8Array(0);
     }
-    const bytes = new Uint8Array(Math.min(capacity, this.pending()));
-    for (let filled = 0; filled < bytes.length; ) {
-      const head = this.#sent.peek();
-      const part = head.subarray(0, bytes.length - filled);
+    const bytes = this.#take(Math.min(capacity, this.pending()));
+    this.#pump();
+    return bytes;
+  }
+
+  // The first `count` bytes sent, across chunks; pending() counts them all.
+  /**
+   * @param {number} count
+   * @returns {Uint8Array}
+   */
+  #take(count) {
+    const bytes = new Uint8Array(count);
+    let filled = 0;
+    for (let head = this.#sent.peek(); head && filled < count; head = this.#sent.peek()) {
+      const part = head.subarray(0, count - filled);
       bytes.set(part, filled);
       filled += part.length;
       if (part.length === head.length) this.#sent.shift();
       else this.#sent.replaceHead(head.subarray(part.length));
     }
-    this.#unread -= bytes.length;
-    this.#pump();
+    this.#unread -= count;
     return bytes;
   }
 
   // Sends what came while the game is not too far behind, echoing it in one write.
   #pump() {
     // What comes while a kept run plays again waits for it to end.
-    while (this.#replay.length === 0 && this.#incoming.length > 0 && this.#unread + this.#sending.length < UNREAD_MAX) {
+    while (!this.#replay.playing && this.#unread + this.#sending.length < UNREAD_MAX) {
       const item = this.#incoming.peek();
+      if (item === undefined) break; // all that came is sent
       if (item === END_OF_INPUT) {
         this.#incoming.shift();
         this.#oneKey = false;
@@ -224,11 +204,11 @@ export class LineInput {
         this.#oneKey = false;
         this.#send(this.#takeKey(item));
       } else if (item instanceof Pasted) {
-        this.#sendLine(item.line(), '\n');
+        this.#sendEchoed(item.line() + '\n');
         if (item.done) this.#incoming.shift();
       } else {
         this.#incoming.shift();
-        this.#sendLine(item.line, item.end);
+        this.#sendEchoed(item.line + item.end);
       }
     }
     this.#flushSent();
@@ -236,13 +216,18 @@ export class LineInput {
   }
 
   #echoBatch() {
-    if (!this.#echoed) return;
-    this.#echo(this.#echoed);
-    this.#recorded(this.#echoed, this.#at());
-    this.#echoed = '';
+    if (!this.#toEcho) return;
+    this.#echo(this.#toEcho);
+    this.#recorded(this.#toEcho, this.#outputAt());
+    this.#toEcho = '';
   }
 
-  // The key that answers a wait for one: the next character of what came.
+  // The key that answers a wait for one: the next character of what came,
+  // taken off it.
+  /**
+   * @param {Exclude<Incoming, typeof END_OF_INPUT>} item
+   * @returns {string}
+   */
   #takeKey(item) {
     if (item instanceof Pasted) {
       const key = item.key();
@@ -250,23 +235,25 @@ export class LineInput {
       return key;
     }
     this.#incoming.shift();
-    return item.line ? String.fromCodePoint(item.line.codePointAt(0)) : item.end;
+    return characterAt(item.line, 0) || item.end;
   }
 
-  #replayBatch() {
-    const [, text] = this.#replay.shift();
-    this.#send(text);
-    this.#echoed += text;
+  // A kept batch, sent and echoed in one write as it was the first time.
+  /** @param {string} text */
+  #playBatch(text) {
+    this.#sendEchoed(text);
     this.#flushSent();
     this.#echoBatch();
-    if (this.#replay.length === 0) this.#pump(); // what came meanwhile
+    if (!this.#replay.playing) this.#pump(); // what came meanwhile
   }
 
-  #sendLine(text, end) {
-    this.#send(text + end);
-    this.#echoed += text + end;
+  /** @param {string} text */
+  #sendEchoed(text) {
+    this.#send(text);
+    this.#toEcho += text;
   }
 
+  /** @param {string} text */
   #send(text) {
     this.#sending += text;
   }

@@ -6,7 +6,7 @@
 // a paste with line breaks is that many lines, and at the final wait the
 // next key is taken alone, unshown. Once a run has ended, Enter (or a tap)
 // asks for the next.
-import { clip } from '../run/line.js';
+import { clip } from '../run/paste.js';
 import { makeKeypad, showAnswers } from './keypad.js';
 
 /**
