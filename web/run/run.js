@@ -154,13 +154,14 @@ export class Run {
     this.#tell({ type: 'ended' });
   }
 
-  // The page's own words in the transcript, shown as the game's are.
+  // Text into the transcript, the game's or the page's own, told as shown.
   /** @param {string} text */
   #show(text) {
     this.#page.transcript.write(text);
     this.#tell({ type: 'shown', text });
   }
 
+  // Each listener hears of `event` as it happens, before the run goes on.
   /** @param {RunEvent} event */
   #tell(event) {
     for (const listener of this.#listeners) listener(event);
