@@ -8,6 +8,7 @@ import { VERSION } from './offline/version.js';
 import { Transcript } from './screen/transcript.js';
 import { Notes } from './screen/notes.js';
 import { Spoken } from './screen/spoken.js';
+import { announce } from './screen/announce.js';
 import { Field } from './screen/field.js';
 import { Run } from './run/run.js';
 import { loadGame } from './game/game.js';
@@ -24,7 +25,13 @@ import { ENDINGS } from './played/played.js';
 import { reloadToTakeBack } from './run/tabs.js';
 import { Board } from './board/board.js';
 
-const byId = (id) => document.getElementById(id);
+// An element of the page (index.html has each one).
+/** @param {string} id */
+const byId = (id) => {
+  const element = document.getElementById(id);
+  if (!element) throw new Error(`The page has no #${id}.`);
+  return element;
+};
 const view = byId('terminal');
 const touch = matchMedia('(pointer: coarse)').matches;
 
@@ -49,7 +56,6 @@ const field = new Field(
 const run = new Run({
   storage,
   transcript,
-  spoken,
   notes,
   field,
   updates,
@@ -64,6 +70,8 @@ const run = new Run({
     played.keep();
   },
 });
+// A screen reader hears the run as it goes, as a terminal's would.
+announce(run, spoken);
 
 // The game is fetched and compiled while the page is set up and this tab
 // learns whether it may play.

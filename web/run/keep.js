@@ -17,11 +17,73 @@ import { isRunId, newRunId } from './run-id.js';
 // are read as they are; a later form is not this page's to play.
 const FORM = 1;
 
+/**
+ * A named game, as named.js makes it: a seed, or the day's game by its date.
+ * @typedef {{ kind: 'seed' | 'daily', seed: number }} Named
+ */
+
+/**
+ * A batch of lines sent together, as storage keeps it: where the game's
+ * output stood when it went (bytes written), and the text of its lines.
+ * @typedef {[at: number, text: string]} KeptBatch
+ */
+
+/**
+ * A kept run as storage holds it, in this page's form: the build that made
+ * it, its identity, its game, each game's seed, every batch sent.
+ * @typedef {object} StoredRun
+ * @property {number} v the form (FORM)
+ * @property {string} build
+ * @property {string} id
+ * @property {Named | null} named
+ * @property {number[]} seeds
+ * @property {KeptBatch[]} sent
+ */
+
+/**
+ * What storage gave back, before it is checked: any JSON at all (a field of
+ * a value that is no object is undefined), each field looked at before it
+ * is trusted.
+ * @typedef {{ [field in keyof StoredRun]?: unknown } | null} Unchecked
+ */
+
+/**
+ * What loadRun found: a run this build can play again (`id`, `named`,
+ * `seeds` to give again, `sent`), or one flag that says why not: nothing
+ * kept (`none`), a run of another build (`otherBuild`), or one that could
+ * not be read (`unreadable`).
+ * @typedef {object} LoadedRun
+ * @property {string} [id]
+ * @property {Named | null} [named]
+ * @property {number[]} [seeds]
+ * @property {KeptBatch[]} [sent]
+ * @property {true} [none]
+ * @property {true} [otherBuild]
+ * @property {true} [unreadable]
+ */
+
+/**
+ * The run a page plays: a kept one (with its identity) or a new one.
+ * @typedef {object} RunToPlay
+ * @property {string} [id] a new run's is made here
+ * @property {Named | null} [named]
+ * @property {number[]} [seeds] the seeds of its games played before, given again
+ * @property {KeptBatch[]} sent
+ */
+
 // Lines sent as one text, as this page kept them before it kept batches:
 // a batch a line, each going when the game would wait.
 const AT_ANY_WAIT = Number.MAX_SAFE_INTEGER;
+/**
+ * @param {string} text
+ * @returns {KeptBatch[]}
+ */
 const asBatches = (text) => (text.match(/[^\n]*\n|[^\n]+$/g) ?? []).map((line) => [AT_ANY_WAIT, line]);
 
+/**
+ * @param {unknown} batch
+ * @returns {batch is KeptBatch}
+ */
 const isBatch = (batch) =>
   Array.isArray(batch) &&
   batch.length === 2 &&
@@ -29,9 +91,13 @@ const isBatch = (batch) =>
   batch[0] >= 0 &&
   typeof batch[1] === 'string';
 
-// What storage holds for a run, if it is one this build can play again:
-// { id, named: a named game or null, seeds: [numbers], sent: [[at, text]] },
+// What storage holds for a run, if it is one this build can play again,
 // or why not. A run kept before runs had an identity is given one.
+/**
+ * @param {Pick<Storage, 'getItem'>} storage
+ * @param {string} build
+ * @returns {LoadedRun}
+ */
 export function loadRun(storage, build) {
   let text;
   try {
@@ -41,6 +107,7 @@ export function loadRun(storage, build) {
   }
   if (text === null) return { none: true };
   try {
+    /** @type {Unchecked} */
     const run = JSON.parse(text);
     if (
       typeof run?.build !== 'string' ||
@@ -56,7 +123,7 @@ export function loadRun(storage, build) {
     if (run.build !== build) return run.sent.length > 0 ? { otherBuild: true } : { none: true };
     return {
       id: run.id ?? newRunId(),
-      named: run.named ?? null,
+      named: /** @type {Named | null} */ (run.named ?? null), // isNamed said so
       seeds: run.seeds,
       sent: typeof run.sent === 'string' ? asBatches(run.sent) : run.sent,
     };
@@ -70,14 +137,23 @@ export function loadRun(storage, build) {
 // private window or once the quota is full; then `refused` is told, once,
 // and the game plays on.
 export class KeptRun {
+  /** @type {Pick<Storage, 'setItem' | 'removeItem'>} */
   #storage;
+  /** @type {string} */
   #build;
+  /** @type {string} */
   #version;
+  /** @type {() => void} */
   #refused;
+  /** @type {string} */
   #id;
+  /** @type {Named | null} */
   #named;
+  /** @type {number[]} */
   #seeds = [];
+  /** @type {number[]} */
   #replayed; // the seeds of an earlier life of this run, not yet given again
+  /** @type {KeptBatch[]} */
   #sent = [];
   #dirty = false;
   #failed = false;
@@ -88,6 +164,12 @@ export class KeptRun {
   // `version` is the site's, told to the service worker while the run is
   // kept; `run` is the game chosen: { id, named, seeds } (seeds to give
   // again), a new run's id made here.
+  /**
+   * @param {Pick<Storage, 'setItem' | 'removeItem'>} storage
+   * @param {{ build: string, version: string }} made the build that plays the run, and the site's version
+   * @param {() => void} refused
+   * @param {Omit<RunToPlay, 'sent'>} [run]
+   */
   constructor(storage, { build, version }, refused, { id = newRunId(), named = null, seeds = [] } = {}) {
     this.#storage = storage;
     this.#id = id;
@@ -112,14 +194,22 @@ export class KeptRun {
   // The seed of an ordinary run's next game: as it was the first time for a
   // game played again, else the clock's second at `now`, as the console game
   // seeds.
+  /**
+   * @param {number} now milliseconds
+   * @returns {number}
+   */
   nextSeed(now) {
-    const seed = this.#replayed.length > 0 ? this.#replayed.shift() : Math.floor(now / 1000) >>> 0;
+    const seed = this.#replayed.shift() ?? Math.floor(now / 1000) >>> 0;
     this.#seeds.push(seed);
     this.#dirty = true;
     return seed;
   }
 
   // A batch of lines sent, with where the game's output stood.
+  /**
+   * @param {string} text
+   * @param {number} at
+   */
   sent(text, at) {
     this.#sent.push([at, text]);
     this.#dirty = true;
@@ -132,14 +222,16 @@ export class KeptRun {
     this.#write(() =>
       this.#storage.setItem(
         RUN,
-        JSON.stringify({
-          v: FORM,
-          build: this.#build,
-          id: this.#id,
-          named: this.#named,
-          seeds: this.#seeds,
-          sent: this.#sent,
-        }),
+        JSON.stringify(
+          /** @satisfies {StoredRun} */ ({
+            v: FORM,
+            build: this.#build,
+            id: this.#id,
+            named: this.#named,
+            seeds: this.#seeds,
+            sent: this.#sent,
+          }),
+        ),
       ),
     );
     // Once something was typed there is a run to lose: the newest version waits for it.
@@ -169,6 +261,8 @@ export class KeptRun {
     this.#stopped = true;
   }
 
+  // A change to storage; a refusal stops the writes and is told.
+  /** @param {() => void} change */
   #write(change) {
     try {
       change();

@@ -9,16 +9,29 @@ export const RUN = 'zaro-hangman-run';
 const TAKE_BACK = 'zaro-hangman-take-back';
 const held = new Promise(() => {}); // a lock is held for the page's life
 
-// Asks for the run at once. `free` resolves true once this tab holds it,
-// or false if another tab has it; then `takeOver()` takes it and resolves
-// once it is held here. `lost` resolves if another tab takes it away later.
-// After `reloadToTakeBack()`, the next start of this tab takes it over
-// without asking.
+/**
+ * This tab's claim on the run.
+ * @typedef {object} Claim
+ * @property {Promise<boolean>} free true once this tab holds the run, false if another tab has it
+ * @property {() => Promise<unknown>} takeOver takes the run from another tab; resolves once it is held here
+ * @property {Promise<void>} lost resolves if another tab takes the run away later
+ */
+
+// Asks for the run at once. After `reloadToTakeBack()`, the next start of
+// this tab takes it over without asking.
+/** @returns {Claim} */
 export function claimRun() {
   const locks = navigator.locks;
+  /** @type {() => void} */
   let lose;
+  /** @type {Promise<void>} */
   const lost = new Promise((resolve) => (lose = resolve));
   if (!locks) return { free: Promise.resolve(true), takeOver: () => Promise.resolve(), lost }; // no way to tell: play here
+  /**
+   * Asks for the lock; resolves whether it is held.
+   * @param {LockOptions} options
+   * @returns {Promise<boolean>}
+   */
   const hold = (options) =>
     new Promise((resolve) => {
       locks
@@ -26,8 +39,8 @@ export function claimRun() {
           resolve(lock !== null);
           return lock ? held : undefined;
         })
-        .catch((error) => {
-          if (error.name === 'AbortError') lose();
+        .catch((/** @type {unknown} */ error) => {
+          if (error instanceof DOMException && error.name === 'AbortError') lose();
         });
     });
   const takeOver = () => hold({ steal: true });
@@ -42,6 +55,8 @@ export function reloadToTakeBack() {
   location.reload();
 }
 
+// Whether the player asked to take the run back as this tab was reloaded.
+/** @returns {boolean} */
 function takingBack() {
   try {
     const asked = sessionStorage.getItem(TAKE_BACK) !== null;

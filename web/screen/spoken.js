@@ -10,7 +10,7 @@
 // piece short, nor a piece a note.
 
 // Past this, a piece is a flood (a big paste): only its last lines are said.
-export const PIECE_MAX = 4096;
+const PIECE_MAX = 4096;
 const GONE_AFTER_MS = 5000;
 // Nothing is said until this long after the page has loaded: a screen reader
 // announces the page's loading in its own time, and an announcement of it
@@ -23,14 +23,21 @@ const MASK = /^[A-Z]*-[A-Z-]*$/;
 // `line` as it is said: a mask letter by letter with its blanks counted
 // ("K, blank, K, K, 4 blanks"); the guessed letters after a mask spelled out
 // ("E K"), or they are read as a word.
+/**
+ * @param {string} line
+ * @returns {string}
+ */
 export function sayMask(line) {
-  return line
-    .match(/-+|[A-Z]/g)
+  return (line.match(/-+|[A-Z]/g) ?? [])
     .map((run) => (run[0] !== '-' ? run : run.length === 1 ? 'blank' : `${run.length} blanks`))
     .join(', ');
 }
 
 // The text of a piece as it is said; the transcript shows what the game wrote.
+/**
+ * @param {string} text
+ * @returns {string}
+ */
 export function spokenForm(text) {
   const lines = text.split('\n');
   for (let i = 0; i < lines.length; ++i) {
@@ -42,6 +49,10 @@ export function spokenForm(text) {
 }
 
 // At most PIECE_MAX characters of `text`, from the start of a line.
+/**
+ * @param {string} text
+ * @returns {string}
+ */
 function lastOf(text) {
   if (text.length <= PIECE_MAX) return text;
   const from = text.indexOf('\n', text.length - PIECE_MAX);
@@ -49,18 +60,22 @@ function lastOf(text) {
 }
 
 export class Spoken {
+  /** @type {HTMLElement} */
   #region;
   #piece = '';
+  /** @type {string[]} */
   #notes = []; // notes that came while a piece was being written: said before it
   #gathering = false; // a piece is being written: the game has not waited yet
-  #held = null; // what was to be said before the page settled, or null once it has
+  /** @type {string[] | null} */
+  #held = []; // what was to be said before the page settled, or null once it has
 
+  // `region`: the live region, out of sight, that announcements go to.
+  /** @param {HTMLElement} region */
   constructor(region) {
     this.#region = region;
-    this.#held = [];
     const settle = () =>
       setTimeout(() => {
-        const held = this.#held.join('\n');
+        const held = (this.#held ?? []).join('\n');
         this.#held = null;
         this.#say(held);
       }, SETTLE_MS);
@@ -69,6 +84,7 @@ export class Spoken {
   }
 
   // Text the game wrote.
+  /** @param {string} text */
   add(text) {
     this.#piece += text;
     if (this.#piece.length > 2 * PIECE_MAX) this.#piece = lastOf(this.#piece);
@@ -97,12 +113,14 @@ export class Spoken {
   }
 
   // A note of the page: with the piece being written, or at once.
+  /** @param {string} text */
   note(text) {
     if (this.#gathering) this.#notes.push(text);
     else this.#say(text);
   }
 
   // One announcement: one element added to the region.
+  /** @param {string} text */
   #say(text) {
     if (!text.trim()) return;
     if (this.#held) {
