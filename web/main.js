@@ -25,12 +25,17 @@ import { ENDINGS } from './played/played.js';
 import { reloadToTakeBack } from './run/tabs.js';
 import { Board } from './board/board.js';
 
-// An element of the page (index.html has each one).
-/** @param {string} id */
-const byId = (id) => {
+// An element of the page (index.html has each one), of the kind expected.
+/**
+ * @template {typeof HTMLElement} T
+ * @param {string} id
+ * @param {T} [kind]
+ * @returns {InstanceType<T>}
+ */
+const byId = (id, kind) => {
   const element = document.getElementById(id);
-  if (!element) throw new Error(`The page has no #${id}.`);
-  return element;
+  if (!(element instanceof (kind ?? HTMLElement))) throw new Error(`The page has no #${id} of its kind.`);
+  return /** @type {InstanceType<T>} */ (element);
 };
 const view = byId('terminal');
 const touch = matchMedia('(pointer: coarse)').matches;
@@ -48,11 +53,13 @@ const played = new PlayedStore(
 );
 new PlayedView(byId('played'), byId('your-games'), played);
 const board = new Board(byId('board'), { keypad: byId('keypad'), toggle: byId('board-toggle'), storage });
+/** @type {Field} */
 const field = new Field(
-  { field: byId('line'), keypad: byId('keypad'), view, notes, touch },
+  { field: byId('line', HTMLInputElement), keypad: byId('keypad'), view, notes, touch },
   { input: () => run.input, next: () => run.next() },
 );
 
+/** @type {Run} */
 const run = new Run({
   storage,
   transcript,

@@ -5,9 +5,9 @@ import { dateOf, fromAddress, gameName, sameGame, today } from './named.js';
 /**
  * @typedef {import('./named.js').Named} Named
  * @typedef {import('../screen/notes.js').Notes} Notes
- * @typedef {{ named: Named | null, seeds?: number[], sent: unknown[] }} Saved the run loadRun found
- * @typedef {{ named: Named | null, seeds: number[], sent: unknown[] }} Chosen
- * @typedef {{ run: Saved, note: string | null, forget: boolean }} Choice
+ * @typedef {import('../run/keep.js').LoadedRun} LoadedRun
+ * @typedef {import('../run/keep.js').RunToPlay} RunToPlay
+ * @typedef {{ run: RunToPlay, note: string | null, forget: boolean }} Choice
  */
 
 /** @param {string} text */
@@ -22,13 +22,14 @@ const capital = (text) => text[0].toUpperCase() + text.slice(1);
 /**
  * @param {string} hash
  * @param {number} now
- * @param {Saved} saved
+ * @param {LoadedRun} saved
  * @returns {Choice}
  */
 export function chooseGame(hash, now, saved) {
   const link = fromAddress(hash, now);
-  const resume = saved.seeds !== undefined && (saved.sent.length > 0 || !link.named);
-  const run = resume ? saved : { named: link.named ?? null, seeds: [], sent: [] };
+  const resume = saved.seeds !== undefined && ((saved.sent?.length ?? 0) > 0 || !link.named);
+  /** @type {RunToPlay} */
+  const run = resume ? { ...saved, sent: saved.sent ?? [] } : { named: link.named ?? null, seeds: [], sent: [] };
   if (link.bad) return { run, note: link.bad, forget: true };
   if (resume && link.named && !sameGame(link.named, saved.named))
     return { run, note: `${capital(gameName(link.named))} starts with the next new run.`, forget: false };
@@ -37,7 +38,7 @@ export function chooseGame(hash, now, saved) {
 
 // The note of which game is played, or null for an ordinary one.
 /**
- * @param {Named | null} named
+ * @param {Named | null | undefined} named
  * @param {number} now
  */
 export function whichGame(named, now) {
@@ -51,8 +52,8 @@ export function whichGame(named, now) {
 // once it has served. Returns the run to play.
 /**
  * @param {Notes} notes
- * @param {Saved} saved
- * @returns {Saved}
+ * @param {LoadedRun} saved
+ * @returns {RunToPlay}
  */
 export function choose(notes, saved) {
   const now = Date.now();

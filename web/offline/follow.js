@@ -11,7 +11,7 @@ import { readItem, writeItem } from '../storage.js';
 const FOLLOWED = 'zaro-hangman-followed'; // in the tab's session storage
 
 /**
- * @typedef {{ otherBuild?: boolean, sent?: unknown[] }} Saved what loadRun found
+ * @typedef {import('../run/keep.js').LoadedRun} Saved what loadRun found
  * @typedef {{
  *   keptVersion: () => Promise<string | null>,
  *   newestVersion: () => Promise<string | null>,

@@ -18,14 +18,8 @@ import { isRunId, newRunId } from './run-id.js';
 const FORM = 1;
 
 /**
- * A named game, as named.js makes it: a seed, or the day's game by its date.
- * @typedef {{ kind: 'seed' | 'daily', seed: number }} Named
- */
-
-/**
- * A batch of lines sent together, as storage keeps it: where the game's
- * output stood when it went (bytes written), and the text of its lines.
- * @typedef {[at: number, text: string]} KeptBatch
+ * @typedef {import('../named/named.js').Named} Named
+ * @typedef {import('./replay.js').KeptBatch} KeptBatch
  */
 
 /**

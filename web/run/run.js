@@ -13,7 +13,7 @@ const UNREADABLE = 'The saved game could not be read: a new game starts.';
 const NOT_KEPT = 'This game cannot be kept on this device: it will be lost if the page is closed or reloaded.';
 
 /**
- * @typedef {import('./keep.js').Named} Named
+ * @typedef {import('../named/named.js').Named} Named
  * @typedef {import('./keep.js').LoadedRun} LoadedRun
  * @typedef {import('./keep.js').RunToPlay} RunToPlay
  */
