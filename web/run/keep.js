@@ -11,6 +11,7 @@ import { isNamed, isSeed } from '../named/named.js';
 import { forgetKeptVersion, keepVersion } from '../offline/channel.js';
 import { RUN } from './tabs.js';
 import { isRunId, newRunId } from './run-id.js';
+import { readItem, writeItem } from '../storage.js';
 
 // The form of a kept run this page writes. Runs kept before it had a number
 // (none: form 1, with or without an identity, lines as text or as batches)
@@ -88,17 +89,13 @@ const isBatch = (batch) =>
 // What storage holds for a run, if it is one this build can play again,
 // or why not. A run kept before runs had an identity is given one.
 /**
- * @param {Pick<Storage, 'getItem'>} storage
+ * @param {import('../storage.js').PageStorage} storage
  * @param {string} build
  * @returns {LoadedRun}
  */
 export function loadRun(storage, build) {
-  let text;
-  try {
-    text = storage.getItem(RUN);
-  } catch {
-    return { unreadable: true };
-  }
+  const text = readItem(storage, RUN, undefined);
+  if (text === undefined) return { unreadable: true };
   if (text === null) return { none: true };
   try {
     /** @type {Unchecked} */
@@ -131,7 +128,7 @@ export function loadRun(storage, build) {
 // private window or once the quota is full; then `refused` is told, once,
 // and the game plays on.
 export class KeptRun {
-  /** @type {Pick<Storage, 'setItem' | 'removeItem'>} */
+  /** @type {import('../storage.js').PageStorage} */
   #storage;
   /** @type {string} */
   #build;
@@ -159,7 +156,7 @@ export class KeptRun {
   // kept; `run` is the game chosen: { id, named, seeds } (seeds to give
   // again), a new run's id made here.
   /**
-   * @param {Pick<Storage, 'setItem' | 'removeItem'>} storage
+   * @param {import('../storage.js').PageStorage} storage
    * @param {{ build: string, version: string }} made the build that plays the run, and the site's version
    * @param {() => void} refused
    * @param {Omit<RunToPlay, 'sent'>} [run]
@@ -213,19 +210,16 @@ export class KeptRun {
   save() {
     if (!this.#dirty || this.#failed || this.#stopped) return;
     this.#dirty = false;
-    this.#write(() =>
-      this.#storage.setItem(
-        RUN,
-        JSON.stringify(
-          /** @satisfies {StoredRun} */ ({
-            v: FORM,
-            build: this.#build,
-            id: this.#id,
-            named: this.#named,
-            seeds: this.#seeds,
-            sent: this.#sent,
-          }),
-        ),
+    this.#write(
+      JSON.stringify(
+        /** @satisfies {StoredRun} */ ({
+          v: FORM,
+          build: this.#build,
+          id: this.#id,
+          named: this.#named,
+          seeds: this.#seeds,
+          sent: this.#sent,
+        }),
       ),
     );
     // Once something was typed there is a run to lose: the newest version waits for it.
@@ -240,7 +234,7 @@ export class KeptRun {
   end() {
     this.#dirty = false;
     if (this.#stopped) return;
-    this.#write(() => this.#storage.removeItem(RUN));
+    this.#write(null);
     this.#telling = this.#telling.then(forgetKeptVersion);
   }
 
@@ -255,14 +249,11 @@ export class KeptRun {
     this.#stopped = true;
   }
 
-  // A change to storage; a refusal stops the writes and is told.
-  /** @param {() => void} change */
-  #write(change) {
-    try {
-      change();
-    } catch {
-      this.#failed = true;
-      this.#refused();
-    }
+  // The kept run written, or taken away (null); a refusal stops the writes and is told.
+  /** @param {string | null} text */
+  #write(text) {
+    if (writeItem(this.#storage, RUN, text)) return;
+    this.#failed = true;
+    this.#refused();
   }
 }

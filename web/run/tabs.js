@@ -1,6 +1,7 @@
 // One tab at a time plays the kept run: two tabs writing it would mix their
 // runs. The tab that holds the lock keeps the run; another tab waits until
 // its player asks to play there, and then takes the lock (and the run) over.
+import { readItem, writeItem } from '../storage.js';
 
 // The kept run's name: the lock on it and its key in storage. It never
 // changes, or kept runs would be lost and an old tab and a new one could
@@ -49,20 +50,14 @@ export function claimRun() {
 
 // A reload that takes the run back at once: the player asked for it.
 export function reloadToTakeBack() {
-  try {
-    sessionStorage.setItem(TAKE_BACK, '1');
-  } catch {} // then the player is asked once more
+  writeItem(sessionStorage, TAKE_BACK, '1'); // where refused, the player is asked once more
   location.reload();
 }
 
 // Whether the player asked to take the run back as this tab was reloaded.
 /** @returns {boolean} */
 function takingBack() {
-  try {
-    const asked = sessionStorage.getItem(TAKE_BACK) !== null;
-    sessionStorage.removeItem(TAKE_BACK);
-    return asked;
-  } catch {
-    return false;
-  }
+  const asked = readItem(sessionStorage, TAKE_BACK, null) !== null;
+  writeItem(sessionStorage, TAKE_BACK, null);
+  return asked;
 }
