@@ -7,8 +7,8 @@
 // cannot go into the record (storage refused or full, a record that cannot
 // be read) are kept aside, and the page is told why (played-notes.js says
 // it to the player); what was kept stays as it is.
-import { entryOf, isEntry, merge, read, write } from './played.js';
-import { today } from '../named/named.js';
+import { entryOf, isEntry, playerDate } from './entry.js';
+import { merge, read, write } from './record.js';
 
 // These names never change (ci/unchanging holds them), or every record is lost.
 export const KEY = 'zaro-hangman-games';
@@ -51,7 +51,7 @@ export class PlayedStore {
   // player's present date. A game of a run played again is not added again.
   record(game) {
     const now = Date.now();
-    return this.add([entryOf({ ...game, at: now, day: today(now).seed })]);
+    return this.add([entryOf({ ...game, at: now, day: playerDate(now) })]);
   }
 
   // Asks the browser to keep the site's storage when it clears others'.

@@ -3,8 +3,11 @@
 // the same figures as a table, and the ways to carry the record to another
 // device, to add one carried here, and to start over. It closes with Escape
 // or its button, and the keyboard goes back where it was.
-import { CLEAN_POINTS, FORMAT, LAST_SHOWN, fromCode, summary, toCode } from './played.js';
-import { dateOf, today } from '../named/named.js';
+import { CLEAN_POINTS, playerDate } from './entry.js';
+import { FORMAT } from './record.js';
+import { fromCode, toCode } from './code.js';
+import { LAST_SHOWN, summary } from './stats.js';
+import { dateOf } from '../named/named.js';
 import { share } from '../named/share.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
@@ -63,7 +66,7 @@ export class PlayedView {
   }
 
   #show() {
-    const seen = summary(this.#store.shown(), today(Date.now()).seed);
+    const seen = summary(this.#store.shown(), playerDate(Date.now()));
     this.#figures('totals', [
       ['Games played', String(seen.played)],
       ['Players found in all', String(seen.found)],
