@@ -21,7 +21,7 @@ import { holdFiles } from './offline/channel.js';
 import { PlayedStore } from './played/played-store.js';
 import { PlayedView } from './played/played-view.js';
 import { tellPlayed } from './played/played-notes.js';
-import { ENDINGS } from './played/played.js';
+import { ENDINGS } from './played/entry.js';
 import { reloadToTakeBack } from './run/tabs.js';
 import { Board } from './board/board.js';
 

@@ -2,6 +2,14 @@
 // why; for a record that cannot be read, the ways out of it.
 import { copy } from '../named/share.js';
 
+/**
+ * @typedef {import('./played-store.js').AsideWhy} AsideWhy
+ * @typedef {import('./played-store.js').Told} Told
+ * @typedef {import('./played-store.js').PlayedStore} PlayedStore
+ * @typedef {Pick<import('../screen/notes.js').Notes, 'show' | 'clear'>} RecordNotes the page's notes
+ */
+
+/** @type {Record<AsideWhy, string>} */
 const SAID = {
   refused: 'Your games cannot be kept on this device just now: the games played now are not in your record.',
   damaged:
@@ -12,6 +20,11 @@ const SAID = {
 // The `told` a PlayedStore is handed: says what became of the games in the
 // notes' place for the record. `store` is asked for only when a button is
 // pressed, so it may be the store being made.
+/**
+ * @param {RecordNotes} notes
+ * @param {() => Pick<PlayedStore, 'startAnew'>} store
+ * @returns {Told}
+ */
 export function tellPlayed(notes, store) {
   return (why, text) => {
     if (why === 'started') return notes.clear('games');

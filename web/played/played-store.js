@@ -7,8 +7,38 @@
 // cannot go into the record (storage refused or full, a record that cannot
 // be read) are kept aside, and the page is told why (played-notes.js says
 // it to the player); what was kept stays as it is.
-import { entryOf, isEntry, merge, read, write } from './played.js';
-import { today } from '../named/named.js';
+import { entryOf, isEntry, playerDate } from './entry.js';
+import { merge, read, write } from './record.js';
+
+/**
+ * @typedef {import('./entry.js').Entry} Entry
+ * @typedef {import('./entry.js').EndedGame} EndedGame
+ * @typedef {import('./record.js').ReadRecord} ReadRecord
+ */
+
+/**
+ * Where the record is kept: the page's local storage, or a stand-in.
+ * @typedef {Pick<Storage, 'getItem' | 'setItem' | 'removeItem'>} RecordStorage
+ */
+
+/**
+ * Why games were kept aside: storage took nothing ('refused'), a newer
+ * page's record ('newer'), or a record that cannot be read ('damaged').
+ * @typedef {'refused' | 'newer' | 'damaged'} AsideWhy
+ */
+
+/**
+ * What the store tells the page: games kept aside and why (with a damaged
+ * record's text), or 'started' once a new record has taken the place of a
+ * damaged one.
+ * @typedef {(why: AsideWhy | 'started', text?: string | null) => void} Told
+ */
+
+/**
+ * What storage holds, with the games kept aside and the stored text (null
+ * when there is none).
+ * @typedef {ReadRecord & { text: string | null, aside: Entry[] }} Loaded
+ */
 
 // These names never change (ci/unchanging holds them), or every record is lost.
 export const KEY = 'zaro-hangman-games';
@@ -16,14 +46,21 @@ export const ASIDE = 'zaro-hangman-games-aside'; // games kept aside from a reco
 export const LOCK = 'zaro-hangman-games';
 
 export class PlayedStore {
+  /** @type {RecordStorage} */
   #storage;
+  /** @type {Told} */
   #told;
+  /** @type {Entry[]} */
   #aside = []; // games kept aside in this page, where storage takes nothing
 
   // `told(why, text)` hears of games kept aside: why is 'refused' (storage
   // took nothing), 'newer' (a newer page's record) or 'damaged' (a record
   // that cannot be read, whose text is given); and 'started' once a new
   // record has taken the place of a damaged one.
+  /**
+   * @param {RecordStorage} storage
+   * @param {Told} told
+   */
   constructor(storage, told = () => {}) {
     this.#storage = storage;
     this.#told = told;
@@ -31,7 +68,9 @@ export class PlayedStore {
 
   // What storage holds: { games } (none yet: []), { newer }, or
   // { damaged, text }; with the games kept aside.
+  /** @returns {Loaded} */
   load() {
+    /** @type {string | null} */
     let text = null;
     try {
       text = this.#storage.getItem(KEY);
@@ -42,6 +81,7 @@ export class PlayedStore {
 
   // The games "Your games" shows: the record's, or, while it has none, those
   // kept aside.
+  /** @returns {Entry[]} */
   shown() {
     const { games = [], aside } = this.load();
     return games.length ? games : aside;
@@ -49,9 +89,10 @@ export class PlayedStore {
 
   // A game has ended: { named, run, game, points, found, ending }, at the
   // player's present date. A game of a run played again is not added again.
+  /** @param {EndedGame} game */
   record(game) {
     const now = Date.now();
-    return this.add([entryOf({ ...game, at: now, day: today(now).seed })]);
+    return this.add([entryOf({ ...game, at: now, day: playerDate(now) })]);
   }
 
   // Asks the browser to keep the site's storage when it clears others'.
@@ -64,12 +105,16 @@ export class PlayedStore {
   // the record's own reader would refuse is never written, here or aside
   // (it would make the whole record unreadable): alone, it is 'refused', and
   // nothing is said or changed.
+  /**
+   * @param {readonly unknown[]} more
+   * @returns {Promise<'added' | 'aside' | 'refused'>}
+   */
   add(more) {
     const games = more.filter(isEntry);
     if (games.length === 0 && more.length > 0) return Promise.resolve('refused');
     return this.#locked(() => {
       const now = this.load();
-      if (now.newer) return this.#setAside(games, 'newer');
+      if (now.newer !== undefined) return this.#setAside(games, 'newer');
       if (now.damaged) return this.#setAside(games, 'damaged', now.text);
       const { games: all, added } = merge(now.games, games);
       if (added.length === 0) return 'added';
@@ -78,6 +123,7 @@ export class PlayedStore {
   }
 
   // Start over: an empty record (the games kept aside go too).
+  /** @returns {Promise<'cleared' | 'refused'>} */
   clear() {
     return this.#locked(() => {
       this.#aside = [];
@@ -88,6 +134,7 @@ export class PlayedStore {
 
   // A record that could not be read gives way to a new one that takes the
   // games kept aside.
+  /** @returns {Promise<'kept' | 'refused' | 'started'>} */
   startAnew() {
     return this.#locked(() => {
       const now = this.load();
@@ -101,18 +148,31 @@ export class PlayedStore {
   }
 
   // Another tab changed the record.
+  /** @param {() => void} act */
   onChange(act) {
     addEventListener('storage', (event) => {
       if (event.key === KEY || event.key === null) act();
     });
   }
 
+  // Makes `change` under the record's lock, where the browser has locks.
+  /**
+   * @template T
+   * @param {() => T} change
+   * @returns {Promise<T>}
+   */
   #locked(change) {
     const locks = globalThis.navigator?.locks;
     if (!locks) return Promise.resolve(change());
     return locks.request(LOCK, change);
   }
 
+  /**
+   * @param {Entry[]} games
+   * @param {AsideWhy} why
+   * @param {string | null} text
+   * @returns {'aside'}
+   */
   #setAside(games, why, text = null) {
     this.#aside = merge(this.#aside, games).games;
     const kept = merge(this.#keptAside(), games).games;
@@ -121,6 +181,7 @@ export class PlayedStore {
     return 'aside';
   }
 
+  /** @returns {Entry[]} */
   #keptAside() {
     try {
       return read(this.#storage.getItem(ASIDE) ?? 'null').games ?? [];
@@ -129,6 +190,10 @@ export class PlayedStore {
     }
   }
 
+  /**
+   * @param {string} key
+   * @param {string} text
+   */
   #write(key, text) {
     try {
       this.#storage.setItem(key, text);
@@ -138,6 +203,7 @@ export class PlayedStore {
     }
   }
 
+  /** @param {string} key */
   #remove(key) {
     try {
       this.#storage.removeItem(key);

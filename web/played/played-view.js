@@ -3,18 +3,28 @@
 // the same figures as a table, and the ways to carry the record to another
 // device, to add one carried here, and to start over. It closes with Escape
 // or its button, and the keyboard goes back where it was.
-import { CLEAN_POINTS, FORMAT, LAST_SHOWN, fromCode, summary, toCode } from './played.js';
-import { dateOf, today } from '../named/named.js';
+import { CLEAN_POINTS, playerDate } from './entry.js';
+import { FORMAT } from './record.js';
+import { fromCode, toCode } from './code.js';
+import { LAST_SHOWN, summary } from './stats.js';
+import { dateOf } from '../named/named.js';
 import { share } from '../named/share.js';
+
+/**
+ * @typedef {import('./code.js').Refusal} Refusal
+ * @typedef {import('./stats.js').LastGame} LastGame
+ * @typedef {import('./played-store.js').PlayedStore} PlayedStore
+ */
 
 const SVG = 'http://www.w3.org/2000/svg';
 const CHART = { width: 300, height: 100 };
+/** @type {Record<Refusal, string>} */
 const REFUSALS = {
   damaged: 'That code is damaged (cut short or changed): nothing was added.',
   newer: `That code was made by a newer version of the game (its format is later than ${FORMAT}): nothing was added.`,
   'not a record': 'That is not the code of a record: nothing was added.',
 };
-const ADDED = (n) => `${n} ${n === 1 ? 'game' : 'games'} added to your record.`;
+const ADDED = (/** @type {number} */ n) => `${n} ${n === 1 ? 'game' : 'games'} added to your record.`;
 const NOTHING_NEW = 'Your record already holds every game of that code.';
 const CANNOT = 'Your record cannot be changed just now: nothing was added.';
 const COPIED = 'The code is on the clipboard.';
@@ -22,14 +32,42 @@ const SHARED = 'The code was shared.';
 const NOT_COPIED = 'Copy the code from here.';
 const CLEARED = 'Your record is empty: it starts again with the next game.';
 
-const day = (seed) => dateOf({ seed });
+const day = (/** @type {number} */ seed) => dateOf({ seed });
+/**
+ * @param {number} n
+ * @param {string} one
+ * @param {string} many
+ */
 const plural = (n, one, many) => `${n} ${n === 1 ? one : many}`;
 
+// The element of `root` that `selector` finds, of the kind the dialog's
+// markup gives it (index.html): anything else is a page built wrong.
+/**
+ * @template {Element} T
+ * @param {ParentNode} root
+ * @param {string} selector
+ * @param {{ new (): T, prototype: T }} kind
+ * @returns {T}
+ */
+function find(root, selector, kind) {
+  const found = root.querySelector(selector);
+  if (!(found instanceof kind)) throw new Error(`"Your games" has no ${kind.name} at ${selector}`);
+  return found;
+}
+
 export class PlayedView {
+  /** @type {HTMLDialogElement} */
   #dialog;
+  /** @type {PlayedStore} */
   #store;
+  /** @type {Element | null} */
   #from = null; // what had the keyboard before the dialog opened
 
+  /**
+   * @param {HTMLDialogElement} dialog
+   * @param {HTMLElement} opener
+   * @param {PlayedStore} store
+   */
   constructor(dialog, opener, store) {
     this.#dialog = dialog;
     this.#store = store;
@@ -38,13 +76,15 @@ export class PlayedView {
       event.stopPropagation();
       this.open();
     });
-    dialog.querySelector('[data-act="close"]').addEventListener('click', () => dialog.close());
-    dialog.addEventListener('close', () => this.#from?.focus());
-    dialog.querySelector('[data-act="copy"]').addEventListener('click', () => this.#copy());
-    dialog.querySelector('[data-act="add"]').addEventListener('click', () => this.#add());
-    dialog.querySelector('[data-act="start-over"]').addEventListener('click', () => this.#confirm(true));
-    dialog.querySelector('[data-act="keep"]').addEventListener('click', () => this.#confirm(false));
-    dialog.querySelector('[data-act="clear"]').addEventListener('click', () => this.#clear());
+    this.#button('close').addEventListener('click', () => dialog.close());
+    dialog.addEventListener('close', () => {
+      if (this.#from instanceof HTMLElement || this.#from instanceof SVGElement) this.#from.focus();
+    });
+    this.#button('copy').addEventListener('click', () => this.#copy());
+    this.#button('add').addEventListener('click', () => this.#add());
+    this.#button('start-over').addEventListener('click', () => this.#confirm(true));
+    this.#button('keep').addEventListener('click', () => this.#confirm(false));
+    this.#button('clear').addEventListener('click', () => this.#clear());
     store.onChange(() => dialog.open && this.#show());
   }
 
@@ -55,15 +95,26 @@ export class PlayedView {
     this.#show();
     this.#dialog.showModal();
     // From the top: a screen reader reads the figures in order from here.
-    this.#dialog.querySelector('h2').focus();
+    find(this.#dialog, 'h2', HTMLHeadingElement).focus();
   }
 
-  #part(name) {
-    return this.#dialog.querySelector(`[data-part="${name}"]`);
+  /**
+   * @template {Element} T
+   * @param {string} name
+   * @param {{ new (): T, prototype: T }} kind
+   * @returns {T}
+   */
+  #part(name, kind) {
+    return find(this.#dialog, `[data-part="${name}"]`, kind);
+  }
+
+  /** @param {string} act */
+  #button(act) {
+    return find(this.#dialog, `[data-act="${act}"]`, HTMLButtonElement);
   }
 
   #show() {
-    const seen = summary(this.#store.shown(), today(Date.now()).seed);
+    const seen = summary(this.#store.shown(), playerDate(Date.now()));
     this.#figures('totals', [
       ['Games played', String(seen.played)],
       ['Players found in all', String(seen.found)],
@@ -84,8 +135,12 @@ export class PlayedView {
     this.#chart(seen.last);
   }
 
+  /**
+   * @param {string} part
+   * @param {[name: string, value: string][]} rows
+   */
   #figures(part, rows) {
-    const list = this.#part(part);
+    const list = this.#part(part, HTMLDListElement);
     list.replaceChildren();
     for (const [name, value] of rows) {
       const term = document.createElement('dt');
@@ -99,8 +154,9 @@ export class PlayedView {
   // A bar a game, oldest first, as tall as its points against the best of
   // them (a word found without a miss, at least); the table below holds the
   // same figures.
+  /** @param {LastGame[]} last */
   #chart(last) {
-    const svg = this.#part('chart');
+    const svg = this.#part('chart', SVGSVGElement);
     svg.replaceChildren();
     svg.setAttribute('viewBox', `0 0 ${CHART.width} ${CHART.height}`);
     svg.setAttribute('preserveAspectRatio', 'none'); // the dialog's width, whatever it is
@@ -117,7 +173,7 @@ export class PlayedView {
       bar.dataset.points = String(points);
       svg.append(bar);
     });
-    const body = this.#part('table').querySelector('tbody');
+    const body = find(this.#part('table', HTMLTableElement), 'tbody', HTMLTableSectionElement);
     body.replaceChildren();
     last.forEach(({ points, day: date, ending }, i) => {
       const row = document.createElement('tr');
@@ -128,14 +184,14 @@ export class PlayedView {
       }
       body.append(row);
     });
-    this.#part('none').hidden = last.length > 0;
+    this.#part('none', HTMLParagraphElement).hidden = last.length > 0;
   }
 
   // The code stands in the field; a phone's share sheet takes it where
   // there is one, the clipboard elsewhere.
   async #copy() {
     const code = toCode(this.#store.shown());
-    const field = this.#part('code');
+    const field = this.#part('code', HTMLTextAreaElement);
     field.value = code;
     const how = await share(code);
     if (how === 'failed') field.select();
@@ -143,7 +199,7 @@ export class PlayedView {
   }
 
   async #add() {
-    const field = this.#part('code');
+    const field = this.#part('code', HTMLTextAreaElement);
     const carried = fromCode(field.value);
     if (carried.refused) return this.#say(REFUSALS[carried.refused]);
     const before = this.#count();
@@ -160,10 +216,11 @@ export class PlayedView {
   }
 
   // Start over asks first, in the dialog itself.
+  /** @param {boolean} asking */
   #confirm(asking) {
-    this.#part('confirm').hidden = !asking;
-    this.#dialog.querySelector('[data-act="start-over"]').hidden = asking;
-    if (asking) this.#dialog.querySelector('[data-act="keep"]').focus();
+    this.#part('confirm', HTMLParagraphElement).hidden = !asking;
+    this.#button('start-over').hidden = asking;
+    if (asking) this.#button('keep').focus();
   }
 
   async #clear() {
@@ -173,7 +230,8 @@ export class PlayedView {
     this.#say(result === 'cleared' ? CLEARED : CANNOT);
   }
 
+  /** @param {string} text */
   #say(text) {
-    this.#part('said').textContent = text;
+    this.#part('said', HTMLParagraphElement).textContent = text;
   }
 }

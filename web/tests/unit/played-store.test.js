@@ -4,7 +4,8 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { KEY, PlayedStore } from '../../played/played-store.js';
-import { entryOf, write } from '../../played/played.js';
+import { entryOf } from '../../played/entry.js';
+import { write } from '../../played/record.js';
 
 const GAME = { at: 1797249600000, day: 20261214, named: null, game: 1, points: 10, found: 1, ending: 0 };
 const game = (run, number = 1) => entryOf({ ...GAME, game: number, run });

@@ -4,7 +4,10 @@
 // text at all makes a reader throw, and the day's streaks are the calendar's.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { ENDINGS, fromCode, merge, read, streaks, toCode, write } from '../../played/played.js';
+import { fromCode, toCode } from '../../played/code.js';
+import { ENDINGS } from '../../played/entry.js';
+import { merge, read, write } from '../../played/record.js';
+import { streaks } from '../../played/stats.js';
 import { KEY, PlayedStore } from '../../played/played-store.js';
 import { anyDay, anyRunId, anySeed, dayAfter, fc } from './properties.js';
 

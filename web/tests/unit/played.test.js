@@ -2,7 +2,10 @@
 // streaks, the totals, merging two records, and the code that carries one.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { countedDays, entryOf, fromCode, merge, read, streaks, summary, toCode, write } from '../../played/played.js';
+import { fromCode, toCode } from '../../played/code.js';
+import { entryOf } from '../../played/entry.js';
+import { merge, read, write } from '../../played/record.js';
+import { countedDays, streaks, summary } from '../../played/stats.js';
 import { today } from '../../named/named.js';
 
 const RUN = 'a1b2c3d4e5f60718';

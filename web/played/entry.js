@@ -1,0 +1,149 @@
+// One game of the player's record: the compact entry it is kept as, its
+// fields by name, and what an entry may hold. The entry's shape and bounds
+// are the record's format (record.js): they never change.
+import { isDaySeed, isNamed, today as todaysGame } from '../named/named.js';
+import { isRunId } from '../run/run-id.js';
+
+// What bounds a game's figures: the players of a game's list, the points of
+// a player found without a miss (the core's), and how a game ended, as the
+// core tells it (an entry holds the index).
+const PLAYERS = 189;
+export const CLEAN_POINTS = 30;
+export const ENDINGS = ['hanged', 'quit', 'every player found'];
+const MOST_POINTS = PLAYERS * CLEAN_POINTS;
+const LATEST_END = 2 ** 40; // seconds since the epoch: some 34,000 years
+const MOST_GAMES = 2 ** 31; // in one run
+
+// Which game an entry names: 'o', or a named game's letter and its seed.
+/** @type {Record<NamedGame['kind'], string>} */
+const LETTERS = { seed: 's', daily: 'd' };
+
+/**
+ * A named game, as named.js gives it: a seed, or the day's game of a date.
+ * @typedef {{ kind: 'seed' | 'daily', seed: number }} NamedGame
+ */
+
+/**
+ * An entry as the record keeps it: the end (seconds since the epoch), the
+ * player's date at the end (YYYYMMDD), which game ('o' ordinary,
+ * 's<seed>', 'd<YYYYMMDD>' the day's game of that date), its number in its
+ * run, points, players found, ending (an index of ENDINGS), the run's
+ * identity.
+ * @typedef {[
+ *   end: number,
+ *   day: number,
+ *   which: string,
+ *   number: number,
+ *   points: number,
+ *   found: number,
+ *   ending: number,
+ *   run: string,
+ * ]} Entry
+ */
+
+/**
+ * An entry's fields by name.
+ * @typedef {{
+ *   end: number,
+ *   day: number,
+ *   which: string,
+ *   number: number,
+ *   points: number,
+ *   found: number,
+ *   ending: number,
+ *   run: string,
+ * }} EntryFields
+ */
+
+/**
+ * A game that ended, as the page tells it: whether it was a named game, the
+ * run's identity, its number in its run (`game`) and its figures.
+ * @typedef {{
+ *   named: NamedGame | null,
+ *   run: string,
+ *   game: number,
+ *   points: number,
+ *   found: number,
+ *   ending: number,
+ * }} EndedGame
+ */
+
+/**
+ * An ended game with its end (milliseconds since the epoch) and the
+ * player's date then (YYYYMMDD).
+ * @typedef {EndedGame & { at: number, day: number }} DatedGame
+ */
+
+const ENTRY_LENGTH = 8;
+
+/**
+ * @param {DatedGame} game
+ * @returns {Entry}
+ */
+export function entryOf({ at, day, named, game, points, found, ending, run }) {
+  const which = named ? `${LETTERS[named.kind]}${named.seed}` : 'o';
+  return [Math.floor(at / 1000), day, which, game, points, found, ending, run];
+}
+
+// An entry's fields by name; the record keeps them as the array above.
+/**
+ * @param {Entry} entry
+ * @returns {EntryFields}
+ */
+export const fieldsOf = ([end, day, which, number, points, found, ending, run]) => ({
+  end,
+  day,
+  which,
+  number,
+  points,
+  found,
+  ending,
+  run,
+});
+
+// The player's date at `now` (milliseconds), as YYYYMMDD: the date of the
+// day's game the player's calendar has then, as an entry's day holds it.
+/** @param {number} now */
+export const playerDate = (now) => todaysGame(now).seed;
+
+/**
+ * @param {unknown} n
+ * @param {number} max
+ * @returns {n is number}
+ */
+const isCount = (n, max) => typeof n === 'number' && Number.isSafeInteger(n) && n >= 0 && n <= max;
+
+// Which game: 'o', or a named game as entryOf writes it, that a kept run
+// would take as a named game too.
+/** @param {unknown} which */
+function isWhich(which) {
+  if (which === 'o') return true;
+  const match = typeof which === 'string' ? /^([sd])(0|[1-9]\d*)$/.exec(which) : null;
+  if (!match) return false;
+  const kinds = /** @type {NamedGame['kind'][]} */ (Object.keys(LETTERS));
+  const kind = kinds.find((k) => LETTERS[k] === match[1]);
+  return kind !== undefined && isNamed({ kind, seed: Number(match[2]) });
+}
+
+// Whether `e` is an entry that the record may hold: its shape and each
+// field within its bounds.
+/**
+ * @param {unknown} e
+ * @returns {e is Entry}
+ */
+export function isEntry(e) {
+  if (!Array.isArray(e) || e.length !== ENTRY_LENGTH) return false;
+  /** @type {unknown[]} */
+  const fields = e;
+  const [end, day, which, number, points, found, ending, run] = fields;
+  return (
+    isCount(end, LATEST_END) &&
+    isDaySeed(day) &&
+    isWhich(which) &&
+    isCount(number, MOST_GAMES) &&
+    isCount(points, MOST_POINTS) &&
+    isCount(found, PLAYERS) &&
+    isCount(ending, ENDINGS.length - 1) &&
+    isRunId(run)
+  );
+}
