@@ -24,38 +24,42 @@ import { tellPlayed } from './played/played-notes.js';
 import { ENDINGS } from './played/entry.js';
 import { reloadToTakeBack } from './run/tabs.js';
 import { Board } from './board/board.js';
+import { element } from './screen/parts.js';
 
 // An element of the page (index.html has each one), of the kind expected.
 /**
- * @template {typeof HTMLElement} T
+ * @template {Element} T
  * @param {string} id
- * @param {T} [kind]
- * @returns {InstanceType<T>}
+ * @param {{ new (): T, prototype: T }} kind
  */
-const byId = (id, kind) => {
-  const element = document.getElementById(id);
-  if (!(element instanceof (kind ?? HTMLElement))) throw new Error(`The page has no #${id} of its kind.`);
-  return /** @type {InstanceType<T>} */ (element);
-};
-const view = byId('terminal');
+const byId = (id, kind) => element(document, `#${id}`, kind);
+const view = byId('terminal', HTMLElement);
 const touch = matchMedia('(pointer: coarse)').matches;
 
 // While this page is open, no worker deletes its version's files.
 const files = holdFiles(VERSION);
 const storage = pageStorage();
-const transcript = new Transcript(byId('transcript'), view);
-const spoken = new Spoken(byId('spoken'));
-const notes = new Notes(byId('status'), { afterButton: () => field.focus(), say: (text) => spoken.note(text) });
+const transcript = new Transcript(byId('transcript', HTMLElement), view);
+const spoken = new Spoken(byId('spoken', HTMLElement));
+const notes = new Notes(byId('status', HTMLElement), {
+  afterButton: () => field.focus(),
+  say: (text) => spoken.note(text),
+});
 const updates = new Updates(VERSION, notes);
+/** @type {PlayedStore} */
 const played = new PlayedStore(
   storage,
   tellPlayed(notes, () => played),
 );
-new PlayedView(byId('played'), byId('your-games'), played);
-const board = new Board(byId('board'), { keypad: byId('keypad'), toggle: byId('board-toggle'), storage });
+new PlayedView(byId('played', HTMLDialogElement), byId('your-games', HTMLElement), played);
+const board = new Board(byId('board', HTMLElement), {
+  keypad: byId('keypad', HTMLElement),
+  toggle: byId('board-toggle', HTMLElement),
+  storage,
+});
 /** @type {Field} */
 const field = new Field(
-  { field: byId('line', HTMLInputElement), keypad: byId('keypad'), view, notes, touch },
+  { field: byId('line', HTMLInputElement), keypad: byId('keypad', HTMLElement), view, notes, touch },
   { input: () => run.input, next: () => run.next() },
 );
 

@@ -1,6 +1,6 @@
 // Which game a page plays: what its address asks for (#daily, #seed=N),
 // weighed against the run storage kept, and the notes that say so.
-import { dateOf, fromAddress, gameName, sameGame, today } from './named.js';
+import { dateOf, fromAddress, gameName, sameGame, todaysGame } from './named.js';
 
 /**
  * @typedef {import('./named.js').Named} Named
@@ -43,7 +43,7 @@ export function chooseGame(hash, now, saved) {
  */
 export function whichGame(named, now) {
   if (!named) return null;
-  const isToday = named.kind === 'daily' && named.seed === today(now).seed;
+  const isToday = named.kind === 'daily' && named.seed === todaysGame(now).seed;
   const which = named.kind === 'daily' ? `the day's game of ${dateOf(named)}` : gameName(named);
   return `${isToday ? 'Today: ' : ''}${capital(which)}.`;
 }

@@ -76,7 +76,7 @@ export const isDaySeed = (seed) => dayNumber(seed) !== null;
  * @param {number} now
  * @returns {Named}
  */
-export function today(now) {
+export function todaysGame(now) {
   const date = new Date(now);
   return { kind: 'daily', seed: dateSeed(date.getFullYear(), date.getMonth() + 1, date.getDate()) };
 }
@@ -105,7 +105,7 @@ function seedFromText(text) {
  * @returns {AddressAsks}
  */
 export function fromAddress(hash, now) {
-  if (hash === '#daily') return { named: today(now) };
+  if (hash === '#daily') return { named: todaysGame(now) };
   const [, kind, value] = /^#(daily|seed)=(.*)$/s.exec(hash) ?? [];
   if (kind !== 'daily' && kind !== 'seed') return {};
   let text = value;
@@ -134,7 +134,7 @@ export function fromAddress(hash, now) {
 export const sameGame = (a, b) => a?.kind === b?.kind && a?.seed === b?.seed;
 
 // "15 December 2026" for a day's game.
-/** @param {Named} named */
+/** @param {Pick<Named, 'seed'>} named */
 export function dateOf({ seed }) {
   return `${seed % 100} ${MONTHS[(Math.floor(seed / 100) % 100) - 1]} ${Math.floor(seed / 10000)}`;
 }

@@ -4,6 +4,7 @@ import { FORMAT, read, write } from './record.js';
 
 /** @typedef {import('./entry.js').Entry} Entry */
 
+/** @public ci/unchanging holds it */
 export const CODE = 'ZBH'; // a code begins ZBH<format>:
 
 /**

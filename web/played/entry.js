@@ -1,7 +1,7 @@
 // One game of the player's record: the compact entry it is kept as, its
 // fields by name, and what an entry may hold. The entry's shape and bounds
 // are the record's format (record.js): they never change.
-import { isDaySeed, isNamed, today as todaysGame } from '../named/named.js';
+import { isDaySeed, isNamed, todaysGame } from '../named/named.js';
 import { isRunId } from '../run/run-id.js';
 
 // What bounds a game's figures: the players of a game's list, the points of
@@ -18,10 +18,7 @@ const MOST_GAMES = 2 ** 31; // in one run
 /** @type {Record<NamedGame['kind'], string>} */
 const LETTERS = { seed: 's', daily: 'd' };
 
-/**
- * A named game, as named.js gives it: a seed, or the day's game of a date.
- * @typedef {{ kind: 'seed' | 'daily', seed: number }} NamedGame
- */
+/** @typedef {import('../named/named.js').Named} NamedGame */
 
 /**
  * An entry as the record keeps it: the end (seconds since the epoch), the

@@ -32,7 +32,7 @@ export function tellPlayed(notes, store) {
       why !== 'damaged'
         ? []
         : [
-            { label: 'Copy what was there', keep: true, act: () => copy(text) },
+            { label: 'Copy what was there', keep: true, act: () => copy(text ?? '') },
             { label: 'Start a new record', act: () => store().startAnew() },
           ];
     notes.show('games', SAID[why], buttons);

@@ -9,6 +9,7 @@
 // it to the player); what was kept stays as it is.
 import { entryOf, isEntry, playerDate } from './entry.js';
 import { merge, read, write } from './record.js';
+import { readItem, writeItem } from '../storage.js';
 
 /**
  * @typedef {import('./entry.js').Entry} Entry
@@ -18,7 +19,7 @@ import { merge, read, write } from './record.js';
 
 /**
  * Where the record is kept: the page's local storage, or a stand-in.
- * @typedef {Pick<Storage, 'getItem' | 'setItem' | 'removeItem'>} RecordStorage
+ * @typedef {import('../storage.js').PageStorage} RecordStorage
  */
 
 /**
@@ -42,7 +43,9 @@ import { merge, read, write } from './record.js';
 
 // These names never change (ci/unchanging holds them), or every record is lost.
 export const KEY = 'zaro-hangman-games';
+/** @public ci/unchanging holds it */
 export const ASIDE = 'zaro-hangman-games-aside'; // games kept aside from a record that cannot be read
+/** @public ci/unchanging holds it */
 export const LOCK = 'zaro-hangman-games';
 
 export class PlayedStore {
@@ -70,11 +73,7 @@ export class PlayedStore {
   // { damaged, text }; with the games kept aside.
   /** @returns {Loaded} */
   load() {
-    /** @type {string | null} */
-    let text = null;
-    try {
-      text = this.#storage.getItem(KEY);
-    } catch {} // no storage: an empty record, kept aside
+    const text = readItem(this.#storage, KEY, null); // no storage: an empty record, kept aside
     const record = text === null ? { games: [] } : read(text);
     return { ...record, text, aside: merge(this.#keptAside(), this.#aside).games };
   }
@@ -183,11 +182,7 @@ export class PlayedStore {
 
   /** @returns {Entry[]} */
   #keptAside() {
-    try {
-      return read(this.#storage.getItem(ASIDE) ?? 'null').games ?? [];
-    } catch {
-      return [];
-    }
+    return read(readItem(this.#storage, ASIDE, null) ?? 'null').games ?? [];
   }
 
   /**
@@ -195,18 +190,11 @@ export class PlayedStore {
    * @param {string} text
    */
   #write(key, text) {
-    try {
-      this.#storage.setItem(key, text);
-      return true;
-    } catch {
-      return false;
-    }
+    return writeItem(this.#storage, key, text);
   }
 
   /** @param {string} key */
   #remove(key) {
-    try {
-      this.#storage.removeItem(key);
-    } catch {}
+    writeItem(this.#storage, key, null);
   }
 }

@@ -9,6 +9,8 @@ import { fromCode, toCode } from './code.js';
 import { LAST_SHOWN, summary } from './stats.js';
 import { dateOf } from '../named/named.js';
 import { share } from '../named/share.js';
+import { element, part, SVG } from '../screen/parts.js';
+import { plural } from '../screen/wording.js';
 
 /**
  * @typedef {import('./code.js').Refusal} Refusal
@@ -16,7 +18,6 @@ import { share } from '../named/share.js';
  * @typedef {import('./played-store.js').PlayedStore} PlayedStore
  */
 
-const SVG = 'http://www.w3.org/2000/svg';
 const CHART = { width: 300, height: 100 };
 /** @type {Record<Refusal, string>} */
 const REFUSALS = {
@@ -24,7 +25,7 @@ const REFUSALS = {
   newer: `That code was made by a newer version of the game (its format is later than ${FORMAT}): nothing was added.`,
   'not a record': 'That is not the code of a record: nothing was added.',
 };
-const ADDED = (/** @type {number} */ n) => `${n} ${n === 1 ? 'game' : 'games'} added to your record.`;
+const ADDED = (/** @type {number} */ n) => `${plural(n, 'game', 'games')} added to your record.`;
 const NOTHING_NEW = 'Your record already holds every game of that code.';
 const CANNOT = 'Your record cannot be changed just now: nothing was added.';
 const COPIED = 'The code is on the clipboard.';
@@ -33,27 +34,6 @@ const NOT_COPIED = 'Copy the code from here.';
 const CLEARED = 'Your record is empty: it starts again with the next game.';
 
 const day = (/** @type {number} */ seed) => dateOf({ seed });
-/**
- * @param {number} n
- * @param {string} one
- * @param {string} many
- */
-const plural = (n, one, many) => `${n} ${n === 1 ? one : many}`;
-
-// The element of `root` that `selector` finds, of the kind the dialog's
-// markup gives it (index.html): anything else is a page built wrong.
-/**
- * @template {Element} T
- * @param {ParentNode} root
- * @param {string} selector
- * @param {{ new (): T, prototype: T }} kind
- * @returns {T}
- */
-function find(root, selector, kind) {
-  const found = root.querySelector(selector);
-  if (!(found instanceof kind)) throw new Error(`"Your games" has no ${kind.name} at ${selector}`);
-  return found;
-}
 
 export class PlayedView {
   /** @type {HTMLDialogElement} */
@@ -85,6 +65,8 @@ export class PlayedView {
     this.#button('start-over').addEventListener('click', () => this.#confirm(true));
     this.#button('keep').addEventListener('click', () => this.#confirm(false));
     this.#button('clear').addEventListener('click', () => this.#clear());
+    const caption = element(this.#part('table', HTMLTableElement), 'caption', HTMLTableCaptionElement);
+    caption.textContent = `Your last ${LAST_SHOWN} games, oldest first`;
     store.onChange(() => dialog.open && this.#show());
   }
 
@@ -95,7 +77,7 @@ export class PlayedView {
     this.#show();
     this.#dialog.showModal();
     // From the top: a screen reader reads the figures in order from here.
-    find(this.#dialog, 'h2', HTMLHeadingElement).focus();
+    element(this.#dialog, 'h2', HTMLHeadingElement).focus();
   }
 
   /**
@@ -105,12 +87,12 @@ export class PlayedView {
    * @returns {T}
    */
   #part(name, kind) {
-    return find(this.#dialog, `[data-part="${name}"]`, kind);
+    return part(this.#dialog, name, kind);
   }
 
   /** @param {string} act */
   #button(act) {
-    return find(this.#dialog, `[data-act="${act}"]`, HTMLButtonElement);
+    return element(this.#dialog, `[data-act="${act}"]`, HTMLButtonElement);
   }
 
   #show() {
@@ -173,7 +155,7 @@ export class PlayedView {
       bar.dataset.points = String(points);
       svg.append(bar);
     });
-    const body = find(this.#part('table', HTMLTableElement), 'tbody', HTMLTableSectionElement);
+    const body = element(this.#part('table', HTMLTableElement), 'tbody', HTMLTableSectionElement);
     body.replaceChildren();
     last.forEach(({ points, day: date, ending }, i) => {
       const row = document.createElement('tr');

@@ -1,19 +1,30 @@
 // What the page's drawn and marked-up parts share: the SVG namespace its
-// drawings are made in, and the one way to find a part of a region
-// (`data-part` in index.html).
+// drawings are made in, and the one way to find an element of the page's
+// markup (index.html), of the kind the markup gives it.
 
 export const SVG = 'http://www.w3.org/2000/svg';
 
 /**
- * The part of `root` named `name`; the page is built with every part, so a
- * missing one is a fault of the page.
- * @template {Element} [E=HTMLElement]
+ * The element of `root` that `selector` finds, of the kind expected: the
+ * page is built with every one, so anything else is a page built wrong.
+ * @template {Element} T
+ * @param {ParentNode} root
+ * @param {string} selector
+ * @param {{ new (): T, prototype: T }} kind
+ * @returns {T}
+ */
+export function element(root, selector, kind) {
+  const found = root.querySelector(selector);
+  if (!(found instanceof kind)) throw new Error(`the page has no ${kind.name} at ${selector}`);
+  return found;
+}
+
+/**
+ * The part of `root` named `name` (its `data-part`).
+ * @template {Element} T
  * @param {ParentNode} root
  * @param {string} name
- * @returns {E}
+ * @param {{ new (): T, prototype: T }} kind
+ * @returns {T}
  */
-export function part(root, name) {
-  const found = root.querySelector(`[data-part="${name}"]`);
-  if (!found) throw new Error(`the page has no part ${name}`);
-  return /** @type {E} */ (found);
-}
+export const part = (root, name, kind) => element(root, `[data-part="${name}"]`, kind);

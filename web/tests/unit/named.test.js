@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import { test } from 'node:test';
-import { dateOf, fromAddress, isNamed, KINDS, MAX_SEED, sameGame, today } from '../../named/named.js';
+import { dateOf, fromAddress, isNamed, KINDS, MAX_SEED, sameGame, todaysGame } from '../../named/named.js';
 
 // Noon on 15 December 2026 by the test's own clock's zone.
 const NOON = new Date(2026, 11, 15, 12).getTime();
@@ -62,9 +62,9 @@ test('an address names a seed or a day, or says why it cannot be played', () => 
 });
 
 test("the day's game is the player's own date", () => {
-  assert.deepEqual(today(new Date(2026, 11, 15, 0, 0, 1).getTime()), { kind: 'daily', seed: 20261215 });
-  assert.deepEqual(today(new Date(2026, 11, 14, 23, 59, 59).getTime()), { kind: 'daily', seed: 20261214 });
-  assert.deepEqual(today(new Date(2027, 0, 1, 0, 0).getTime()), { kind: 'daily', seed: 20270101 });
+  assert.deepEqual(todaysGame(new Date(2026, 11, 15, 0, 0, 1).getTime()), { kind: 'daily', seed: 20261215 });
+  assert.deepEqual(todaysGame(new Date(2026, 11, 14, 23, 59, 59).getTime()), { kind: 'daily', seed: 20261214 });
+  assert.deepEqual(todaysGame(new Date(2027, 0, 1, 0, 0).getTime()), { kind: 'daily', seed: 20270101 });
 });
 
 test("a day's game is named by its date, in every month", () => {

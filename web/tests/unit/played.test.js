@@ -6,7 +6,7 @@ import { fromCode, toCode } from '../../played/code.js';
 import { entryOf } from '../../played/entry.js';
 import { merge, read, write } from '../../played/record.js';
 import { countedDays, streaks, summary } from '../../played/stats.js';
-import { today } from '../../named/named.js';
+import { todaysGame } from '../../named/named.js';
 
 const RUN = 'a1b2c3d4e5f60718';
 const OTHER = '0f1e2d3c4b5a6978';
@@ -61,10 +61,10 @@ test("a day by the player's calendar, on either side of the date line", () => {
       ['Pacific/Pago_Pago', 20261214],
     ]) {
       process.env.TZ = tz;
-      const day = today(instant).seed;
+      const day = todaysGame(instant).seed;
       assert.equal(day, date, tz);
       const games = [
-        entryOf({ at: instant, day, named: today(instant), game: 1, points: 30, found: 1, ending: 0, run: RUN }),
+        entryOf({ at: instant, day, named: todaysGame(instant), game: 1, points: 30, found: 1, ending: 0, run: RUN }),
       ];
       assert.deepEqual(countedDays(games), [date], tz);
       assert.deepEqual(summary(games, day).today, { points: 30, found: 1 }, tz);
