@@ -20,11 +20,16 @@ import { holdFiles } from './offline/channel.js';
 import { PlayedStore } from './played/played-store.js';
 import { PlayedView } from './played/played-view.js';
 import { tellPlayed } from './played/played-notes.js';
-import { ENDINGS } from './played/played.js';
+import { RECORDED_ENDING } from './played/played.js';
+import { ENDING } from 'zaro-hangman-facts';
 import { reloadToTakeBack } from './run/tabs.js';
 import { Board } from './board/board.js';
 
-const byId = (id) => document.getElementById(id);
+/** @typedef {ReturnType<typeof import('./run/keep.js').loadRun>} SavedRun */
+
+// An element of the page; the page holds each one asked for.
+/** @param {string} id */
+const byId = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
 const view = byId('terminal');
 const touch = matchMedia('(pointer: coarse)').matches;
 
@@ -41,11 +46,13 @@ const played = new PlayedStore(
 );
 new PlayedView(byId('played'), byId('your-games'), played);
 const board = new Board(byId('board'), { keypad: byId('keypad'), toggle: byId('board-toggle'), storage });
+/** @type {Field} */
 const field = new Field(
-  { field: byId('line'), keypad: byId('keypad'), view, notes, touch },
+  { field: /** @type {HTMLInputElement} */ (byId('line')), keypad: byId('keypad'), view, notes, touch },
   { input: () => run.input, next: () => run.next() },
 );
 
+/** @type {Run} */
 const run = new Run({
   storage,
   transcript,
@@ -53,9 +60,9 @@ const run = new Run({
   notes,
   field,
   updates,
-  play: (named) => game.then((loaded) => loaded.play(named)),
-  follow: (saved) => followRun(VERSION, saved, files, reloadToTakeBack),
-  choose: (saved) => choose(notes, saved),
+  play: (/** @type {import('./named/named.js').Named | null} */ named) => game.then((loaded) => loaded.play(named)),
+  follow: (/** @type {SavedRun} */ saved) => followRun(VERSION, saved, files, reloadToTakeBack),
+  choose: (/** @type {SavedRun} */ saved) => choose(notes, saved),
   // The field comes with the game's first wait, laid out once with the
   // first screen; then the page may see to its other work.
   firstWait: () => {
@@ -75,9 +82,9 @@ const game = loadGame(compiled, run, {
   },
   ended: (number, points, found, ending) => {
     board.gameEnded();
-    field.answering(ENDINGS[ending] !== 'quit'); // the play-again prompt follows
+    field.answering(ending !== ENDING.quit); // the play-again prompt follows
     offerShare(notes, run.named, number, points, found);
-    played.record({ named: run.named, run: run.id, game: number, points, found, ending });
+    played.record({ named: run.named, run: run.id, game: number, points, found, ending: RECORDED_ENDING[ending] });
   },
   word: (view) => board.word(view),
 });

@@ -3,12 +3,21 @@
 // or the day's game (#daily for the player's own date, #daily=YYYYMMDD).
 // A named game is { kind: 'seed' | 'daily', seed }; a day's seed is its date
 // as YYYYMMDD, as the console game's --daily has it.
+// The largest seed and the core's numbers of the kinds of run come from the
+// core (zaro-hangman-facts).
+import { MAX_SEED, NAMED } from 'zaro-hangman-facts';
 
-export const MAX_SEED = 4294967295;
+/** @typedef {{ kind: 'seed' | 'daily', seed: number }} Named a named game */
+
+export { MAX_SEED };
 // A seed as every platform takes it: a whole number from 0 to MAX_SEED.
-export const isSeed = (n) => Number.isSafeInteger(n) && n >= 0 && n <= MAX_SEED;
-// The kinds of run, numbered as the core's Named numbers them.
-export const KINDS = ['none', 'seed', 'daily'];
+/**
+ * @param {unknown} n
+ * @returns {n is number}
+ */
+export const isSeed = (n) => typeof n === 'number' && Number.isSafeInteger(n) && n >= 0 && n <= MAX_SEED;
+// The core's number for each kind of run the page names (hangman::Named).
+export const KINDS = Object.freeze({ none: NAMED.none, seed: NAMED.seed, daily: NAMED.daily });
 const MONTHS = [
   'January',
   'February',
@@ -24,6 +33,11 @@ const MONTHS = [
   'December',
 ];
 
+/**
+ * @param {number} year
+ * @param {number} month 1 to 12
+ * @param {number} day
+ */
 export const dateSeed = (year, month, day) => year * 10000 + month * 100 + day;
 
 // The one rule for a day's game: its seed is a date of the calendar as
@@ -35,8 +49,12 @@ const DAY_MS = 86400000;
 
 // A day's seed as a count of days since 1970-01-01, or null if it is no day
 // of the rule. (Date.UTC takes the years from 1000 on as they are.)
+/**
+ * @param {unknown} seed
+ * @returns {number | null}
+ */
 export function dayNumber(seed) {
-  if (!Number.isSafeInteger(seed) || seed < FIRST_DAY || seed > LAST_DAY) return null;
+  if (typeof seed !== 'number' || !Number.isSafeInteger(seed) || seed < FIRST_DAY || seed > LAST_DAY) return null;
   const [year, month, day] = [Math.floor(seed / 10000), Math.floor(seed / 100) % 100, seed % 100];
   const date = new Date(Date.UTC(year, month - 1, day));
   // The calendar rolls a day or month past the end over into the next: the
@@ -45,15 +63,21 @@ export function dayNumber(seed) {
   return back === seed ? date.getTime() / DAY_MS : null;
 }
 
+/** @param {unknown} seed */
 export const isDaySeed = (seed) => dayNumber(seed) !== null;
 
 // The day's game by the player's calendar at `now` (milliseconds).
+/**
+ * @param {number} now
+ * @returns {Named}
+ */
 export function today(now) {
   const date = new Date(now);
   return { kind: 'daily', seed: dateSeed(date.getFullYear(), date.getMonth() + 1, date.getDate()) };
 }
 
 // The seed of "YYYYMMDD" if it is a day of the rule, else null.
+/** @param {string} text */
 function dateFromText(text) {
   if (!/^\d{8}$/.test(text)) return null;
   const seed = Number(text);
@@ -61,6 +85,7 @@ function dateFromText(text) {
 }
 
 // Digits only, from 0 to MAX_SEED, as the console game takes --seed.
+/** @param {string} text */
 function seedFromText(text) {
   if (!/^\d+$/.test(text)) return null;
   const seed = Number(text);
@@ -69,6 +94,11 @@ function seedFromText(text) {
 
 // What the page's address asks for: { named } to play, { bad } saying why
 // what it names cannot be played, or {} for an ordinary game.
+/**
+ * @param {string} hash the address's fragment
+ * @param {number} now
+ * @returns {{ named?: Named, bad?: string }}
+ */
 export function fromAddress(hash, now) {
   if (hash === '#daily') return { named: today(now) };
   const [, kind, value] = /^#(daily|seed)=(.*)$/s.exec(hash) ?? [];
@@ -86,29 +116,42 @@ export function fromAddress(hash, now) {
     };
   }
   const seed = seedFromText(text);
-  if (seed !== null) return { named: { kind, seed } };
+  if (seed !== null) return { named: { kind: 'seed', seed } };
   return {
     bad: `The address names no game: "${shown}" is not a seed, a number from 0 to ${MAX_SEED}. An ordinary game is played.`,
   };
 }
 
+/**
+ * @param {Named | null | undefined} a
+ * @param {Named | null | undefined} b
+ */
 export const sameGame = (a, b) => a?.kind === b?.kind && a?.seed === b?.seed;
 
 // "15 December 2026" for a day's game.
+/** @param {{ seed: number }} day a day's seed, YYYYMMDD */
 export function dateOf({ seed }) {
   return `${seed % 100} ${MONTHS[(Math.floor(seed / 100) % 100) - 1]} ${Math.floor(seed / 10000)}`;
 }
 
 // "the game of 15 December 2026", "the game of seed 42".
+/** @param {Named} named */
 export const gameName = (named) =>
   named.kind === 'daily' ? `the game of ${dateOf(named)}` : `the game of seed ${named.seed}`;
 
 // The fragment of the address that opens the game.
+/** @param {Named} named */
 export const fragment = (named) => (named.kind === 'daily' ? `#daily=${named.seed}` : `#seed=${named.seed}`);
 
 // A named game of the right shape, as storage gives it back: a seed in its
 // range, or a day of the rule.
+/**
+ * @param {unknown} value
+ * @returns {value is Named}
+ */
 export function isNamed(value) {
-  if (value?.kind === 'daily') return isDaySeed(value.seed);
-  return value?.kind === 'seed' && isSeed(value.seed);
+  if (typeof value !== 'object' || value === null) return false;
+  const { kind, seed } = /** @type {{ kind?: unknown, seed?: unknown }} */ (value);
+  if (kind === 'daily') return isDaySeed(seed);
+  return kind === 'seed' && isSeed(seed);
 }

@@ -3,21 +3,26 @@
 // follows from them: totals, the day's game's days and streaks, the last
 // games' points. Nothing is folded away, so that merging and streaks always
 // have every game and its date. Plain data, no storage (see played-store.js).
+import { CLEAN_POINTS, ENDING } from 'zaro-hangman-facts';
 import { dayNumber, isDaySeed, isNamed } from '../named/named.js';
 import { isRunId } from '../run/run-id.js';
 
 export const FORMAT = 1; // of the record and of its code; a newer page reads every older one
 export const CODE = 'ZBH'; // a code begins ZBH<format>:
 
-// What bounds a game's figures: the players of a game's list, and the points
-// of a player found without a miss (the core's).
+// What bounds a game's figures in the record, its format's own: the players
+// of a game's list and the points of finding them all without a miss, as
+// the game had them when the format was made. The core's facts must fit
+// them (tests/unit/facts.test.js).
 const PLAYERS = 189;
-export const CLEAN_POINTS = 30;
-const MOST_POINTS = PLAYERS * CLEAN_POINTS;
+const MOST_POINTS = 5670; // 30 a player
+export { CLEAN_POINTS }; // the core's: the chart's least height
 export const LAST_SHOWN = 30; // games in the chart of the last games
 
-// How a game ended, as the core tells it.
+// How a game ended, as the record numbers it.
 export const ENDINGS = ['hanged', 'quit', 'every player found'];
+// The record's number (of ENDINGS) for each of the core's (hangman::Ending).
+export const RECORDED_ENDING = Object.freeze({ [ENDING.hanged]: 0, [ENDING.quit]: 1, [ENDING.every_player]: 2 });
 
 // An entry: [end (seconds since the epoch), the player's date at the end
 // (YYYYMMDD), which game ('o' ordinary, 's<seed>', 'd<YYYYMMDD>' the day's

@@ -9,9 +9,11 @@
 // and not yet read, further lines (a big paste, say) wait as they came, to be
 // echoed and sent as the game reads on.
 
+import { LINE_MAX } from 'zaro-hangman-facts'; // the core's, as a Linux terminal keeps a line
+
 const encoder = new TextEncoder();
 const END_OF_INPUT = null;
-export const LINE_MAX = 4095; // as a Linux terminal's line discipline keeps a line
+export { LINE_MAX };
 export const UNREAD_MAX = 4096; // bytes sent and not yet read before lines wait
 
 // A first-in first-out queue whose every operation costs the same however

@@ -6,14 +6,27 @@
 // a paste with line breaks is that many lines, and at the final wait the
 // next key is taken alone, unshown. Once a run has ended, Enter (or a tap)
 // asks for the next.
+import { LINE_MAX } from 'zaro-hangman-facts';
 import { clip } from '../run/line.js';
 import { makeKeypad, showAnswers } from './keypad.js';
+
+/** @typedef {import('../run/line.js').LineInput} LineInput */
+/**
+ * The run the field sends to.
+ * @typedef {object} FieldRun
+ * @property {() => LineInput | null} input the running game's line input, or null when none reads
+ * @property {() => boolean} next asks for the next run once one has ended; true if it starts
+ */
 
 const ELSEWHERE = 'The game is open in another tab.';
 const TAKEN = 'The game is now played in another tab.';
 
 // The byte a key sends at the final wait, or nothing for a key that sends
 // none (Shift alone, say).
+/**
+ * @param {KeyboardEvent} event
+ * @returns {string | null}
+ */
 function keyOf(event) {
   if (event.key === 'Enter') return '\n';
   if (event.key === 'Backspace') return '\x7f';
@@ -25,29 +38,43 @@ function keyOf(event) {
   return event.key;
 }
 
+/** @param {KeyboardEvent} event */
 const isCtrlD = (event) => event.ctrlKey && !event.altKey && !event.metaKey && event.key.toLowerCase() === 'd';
 
 export class Field {
+  /** @type {HTMLInputElement} */
   #field;
+  /** @type {HTMLElement} */
   #keypad;
+  /** @type {import('./notes.js').Notes} */
   #notes;
+  /** @type {boolean} */
   #touch;
 
   // `run`: { input() the running game's LineInput or null, next() the next
   // run once one has ended, true if it starts }.
+  /**
+   * @param {{ field: HTMLInputElement, keypad: HTMLElement, view: HTMLElement, notes: import('./notes.js').Notes, touch: boolean }} page
+   * @param {FieldRun} run
+   */
   constructor({ field, keypad, view, notes, touch }, run) {
     this.#field = field;
+    field.maxLength = LINE_MAX; // the field holds no longer line than the game takes
     this.#keypad = keypad;
     this.#notes = notes;
     this.#touch = touch;
-    if (touch) makeKeypad(keypad, (ch) => (run.input() ? run.input().enter(ch) : run.next()));
+    if (touch)
+      makeKeypad(keypad, (/** @type {string} */ ch) => {
+        const input = run.input();
+        return input ? input.enter(ch) : run.next();
+      });
     else this.#early();
     listen(field, run.input, run.next);
     // A tap on the transcript lets the player type (a phone's keyboard
     // opens), or starts the next run once one has ended; a click that
     // selected text to copy is left alone.
     view.addEventListener('click', () => {
-      if (!getSelection().isCollapsed) return;
+      if (!getSelection()?.isCollapsed) return;
       if (!(touch && run.next())) field.focus();
     });
   }
@@ -70,6 +97,7 @@ export class Field {
   }
 
   // Whether the player may type here: not while another tab has the run.
+  /** @param {boolean} yes */
   show(yes) {
     delete this.#field.dataset.early;
     this.#field.hidden = !yes;
@@ -90,6 +118,7 @@ export class Field {
 
   // Whether the game asks whether to play again: the keypad offers its two
   // answers first. Not at the final wait, where any key answers.
+  /** @param {boolean} yes */
   answering(yes) {
     showAnswers(this.#keypad, yes);
   }
@@ -97,6 +126,10 @@ export class Field {
   // Another tab has the run from the start (`taken` false) or took it from
   // this one: nothing to type into, a note, and its button to play here,
   // focused where that opens no keyboard.
+  /**
+   * @param {boolean} taken
+   * @param {() => void} playHere
+   */
   elsewhere(taken, playHere) {
     this.show(false);
     const note = this.#notes.show('tab', taken ? TAKEN : ELSEWHERE, [{ label: 'Play here', act: playHere }]);
@@ -106,6 +139,11 @@ export class Field {
 
 // `game()` is the running game's LineInput, or null when none reads;
 // `next()` asks for the next run.
+/**
+ * @param {HTMLInputElement} field
+ * @param {FieldRun['input']} game
+ * @param {FieldRun['next']} next
+ */
 function listen(field, game, next) {
   field.addEventListener('keydown', (event) => {
     if (event.isComposing || event.keyCode === 229) return; // the IME's own
@@ -135,7 +173,7 @@ function listen(field, game, next) {
   field.addEventListener('input', (event) => {
     const input = game();
     if (event.isComposing || !input?.wantsKey || !field.value) return;
-    input.key(String.fromCodePoint(field.value.codePointAt(0)));
+    input.key(String.fromCodePoint(/** @type {number} */ (field.value.codePointAt(0)))); // not empty
     field.value = '';
   });
 
@@ -144,7 +182,9 @@ function listen(field, game, next) {
     const input = game();
     if (!input || !/[\r\n]/.test(text)) return; // the field's own
     event.preventDefault();
-    const { value, selectionStart: start, selectionEnd: end } = field;
+    // A text field always has a selection, if only its caret.
+    const { value } = field;
+    const [start, end] = /** @type {[number, number]} */ ([field.selectionStart, field.selectionEnd]);
     const whole = value.slice(0, start) + text + value.slice(end);
     const lastBreak = Math.max(whole.lastIndexOf('\n'), whole.lastIndexOf('\r'));
     field.value = clip(whole.slice(lastBreak + 1));
