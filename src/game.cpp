@@ -34,9 +34,9 @@ void play(Console& con, const Settings& settings) {
     print_counts(con.out, players.size());
     Choice choice = Choice::play_again;
     for (int game = 1; choice == Choice::play_again; ++game) {
-        settings.game_started(game);
+        tell(con, settings.hooks.game_started, GameStart{game});
         const GameEnd end = play_game(con, players, settings, game);
-        settings.game_ended(end);
+        tell(con, settings.hooks.game_ended, end);
         choice = end.ending == Ending::quit ? Choice::leave : ask_again(con);
     }
     print_end(con.out);

@@ -11,6 +11,9 @@
 
 namespace hangman {
 
+// The program's name, as its command line and its complaints give it.
+inline constexpr char program_name[] = "zaro-hangman";
+
 // The two streams of the dialogue and what has been read ahead of the game.
 struct Console {
     Console(std::istream& input, std::ostream& output) : in(input), out(output) {}
@@ -34,6 +37,8 @@ enum class Outcome { found_clean, found, hanged, quit };
 
 // One word as its player sees it, for a platform that draws it beside the
 // dialogue: at every turn the dialogue shows, and once more as the word ends.
+// Its references are the game's own and live only during the hook's call: a
+// hook copies what it keeps.
 struct WordView {
     std::size_t player;                       // the word's number in the game: 1, 2, ...
     const std::string& mask;                  // as the dialogue writes it: '-' for a blank
@@ -65,11 +70,24 @@ struct RunSeed {
 // input), or every player of the list found.
 enum class Ending { hanged, quit, every_player };
 
+// A game begins.
+struct GameStart {
+    int game;  // 1 for the run's first game, 2 after one play again, ...
+};
+
 // How a game ended, for the platform: the page offers it to share.
 struct GameEnd {
-    int game;     // 1 for the run's first game, 2 after one play again, ...
+    int game;     // as GameStart numbers it
     Score score;  // as the final score line gives it
     Ending ending;
+};
+
+// How a word ended, and the word. Its references live only during the
+// hook's call, as a WordView's do.
+struct WordEnd {
+    const WordView& view;  // the word's last view
+    Outcome how;
+    const std::string& word;
 };
 
 // How a platform takes the one key at the very end of a run, as a console's
@@ -79,17 +97,28 @@ struct FinalWait {
     std::function<void(Console&)> take_key = [](Console&) {};   // waits for exactly one key
 };
 
+// What a platform is told of the games as they are played, beside the
+// dialogue: a platform sets the hooks it listens to. Each is told once what
+// the dialogue has written so far is flushed, so that the platform finds it
+// in its output; a run that sets none writes as the console always has, in
+// as few writes as it can.
+struct GameHooks {
+    // Told as a game begins, before its first word.
+    std::function<void(const GameStart&)> game_started;
+    // Told once the game's final score line is written.
+    std::function<void(const GameEnd&)> game_ended;
+    // Told once each turn's prompt is written.
+    std::function<void(const WordView&)> turn_shown;
+    // Told once a word's end is written: its box, and unless it was quit the
+    // word and the score.
+    std::function<void(const WordEnd&)> word_ended;
+};
+
 // What the run needs from the world outside the two streams.
 struct Settings {
     RunSeed run;           // which game, and where each game's order comes from
     FinalWait final_wait;  // the wait at the very end
-    std::function<void(int game)> game_started = [](int) {};
-    // Told once the game's final score line is written.
-    std::function<void(const GameEnd&)> game_ended = [](const GameEnd&) {};
-    // Told as each turn's prompt is written, and as a word ends (how, and the word).
-    std::function<void(const WordView&)> turn_shown = [](const WordView&) {};
-    std::function<void(const WordView&, Outcome, const std::string& word)> word_ended =
-        [](const WordView&, Outcome, const std::string&) {};
+    GameHooks hooks;       // what the platform is told as the games go
 };
 
 // What the command line asks of the program.

@@ -36,11 +36,12 @@ int main(int argc, char** argv) {
     const bool written = static_cast<bool>(std::cout.flush());
     int status = 0;
     if (con.read_error) {
-        std::cerr << "zaro-hangman: cannot read standard input: " << *con.read_error << '\n';
+        std::cerr << hangman::program_name << ": cannot read standard input: " << *con.read_error
+                  << '\n';
         status = 1;
     }
     if (!written) {
-        std::cerr << "zaro-hangman: cannot write to standard output\n";
+        std::cerr << hangman::program_name << ": cannot write to standard output\n";
         status = 1;
     }
     return status;

@@ -9,18 +9,23 @@
 namespace hangman {
 namespace {
 
-constexpr char program[] = "zaro-hangman";
 constexpr char copyright[] =
     "Copyright (c) 2026 ZARO BC Hangman contributors. MIT License: see LICENSE.\n";
 
-constexpr char usage[] =
-    "Usage: zaro-hangman [--seed=N | --daily]\n"
-    "       zaro-hangman --help | --version\n"
+// The usage's two lines, each after the program's name.
+constexpr char usage_lead[] = "Usage: ";
+constexpr char usage_indent[] = "       ";  // as wide as usage_lead
+constexpr char usage_play[] = " [--seed=N | --daily]\n";
+constexpr char usage_answer[] = " --help | --version\n";
+constexpr char about[] =
     "Guess the surnames of ZARO basketball players, one character at a time.\n"
     "\n";
-constexpr char named_options[] =
-    "  --seed=N    play the games of seed N (0 to 4294967295): the same words\n"
-    "              in the same order on every computer, for everyone\n"
+// The seed's option, around the largest seed.
+constexpr char seed_help[] = "  --seed=N    play the games of seed N (0 to ";
+constexpr char seed_help_rest[] =
+    "): the same words\n"
+    "              in the same order on every computer, for everyone\n";
+constexpr char daily_help[] =
     "  --daily     play the day's game, the seed of today's date (YYYYMMDD)\n";
 constexpr char gnu_options[] =
     "  --help      show this help and exit\n"
@@ -37,16 +42,18 @@ constexpr char windows_end_of_input[] = "Ctrl-Z and Enter end the input, and wit
 
 void print_help(std::ostream& out, OptionStyle style) {
     const bool windows = style == OptionStyle::windows;
-    out << usage << named_options << (windows ? windows_options : gnu_options) << keys
+    out << usage_lead << program_name << usage_play << usage_indent << program_name << usage_answer
+        << about << seed_help << max_seed << seed_help_rest << daily_help
+        << (windows ? windows_options : gnu_options) << keys
         << (windows ? windows_end_of_input : gnu_end_of_input);
 }
 
 void print_version(std::ostream& out) {
-    out << program << ' ' << HANGMAN_VERSION << '\n' << copyright;
+    out << program_name << ' ' << HANGMAN_VERSION << '\n' << copyright;
 }
 
 Command refuse(std::ostream& err, const std::string& complaint) {
-    err << program << ": " << complaint << "\nTry '" << program
+    err << program_name << ": " << complaint << "\nTry '" << program_name
         << " --help' for more information.\n";
     return {Request::misuse};
 }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 
 #include "hangman.hpp"
+#include "rules.hpp"
 
 namespace hangman {
 
@@ -19,12 +21,17 @@ struct SampleRand {
     int operator()();
 };
 
-inline constexpr std::uint64_t max_seed = 4294967295U;
-
 inline constexpr char separator[] = "==============================================";
 inline constexpr char quit_char[] = ";";
-inline constexpr int clean_points = 30;  // a word found without a miss
-inline constexpr int found_points = 10;  // a word found with misses
+
+// Tells the platform's hook, if it set one, once what the dialogue has
+// written is flushed (GameHooks).
+template <typename Told>
+void tell(Console& con, const std::function<void(const Told&)>& hook, const Told& told) {
+    if (!hook) return;
+    con.out.flush();
+    hook(told);
+}
 
 // input.cpp
 std::optional<std::string> read_char(Console& con);

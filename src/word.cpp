@@ -8,8 +8,6 @@
 namespace hangman {
 namespace {
 
-constexpr int miss_limit = 5;
-
 struct Box {
     const char* top;
     const char* middle;
@@ -113,7 +111,7 @@ Outcome guess_word(Console& con, const std::string& word, std::size_t number, Sc
     const auto view = [&] { return WordView{number, mask, guessed, miss_limit - misses, score}; };
     while (misses < miss_limit && mask != word) {
         show_turn(out, mask, guessed, misses);
-        settings.turn_shown(view());
+        tell(con, settings.hooks.turn_shown, view());
         const std::string guess = take_guess(con, guessed);
         quit = guess == quit_char;
         if (quit) break;
@@ -132,7 +130,8 @@ Outcome guess_word(Console& con, const std::string& word, std::size_t number, Sc
     out << box.top << box.middle << box.bottom;
     if (outcome != Outcome::quit)
         out << "\nThe player was " << word << ".\n\nYou have " << score.points << " points.\n\n";
-    settings.word_ended(view(), outcome, word);
+    const WordView last = view();
+    tell(con, settings.hooks.word_ended, WordEnd{last, outcome, word});
     return outcome;
 }
 

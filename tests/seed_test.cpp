@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cases.hpp"
+#include "held_output.hpp"
 #include "steps.hpp"
 #include "text.hpp"
 
@@ -67,18 +68,21 @@ class GameHooks : public ::testing::TestWithParam<HookCase> {};
 TEST_P(GameHooks, TellStartsAndEndsWithTheScoreLinesScore) {
     // Seed 1's first game begins KOKKINOS, REED; its second GEWRGOPOYLOS.
     std::istringstream in(GetParam().input);
-    std::ostringstream out;
+    text::HeldOutput screen;  // what the game has flushed
+    std::ostream out(&screen);
     hangman::Console con(in, out);
     hangman::Settings settings;
     settings.run = {hangman::Named::seed, 1};
     std::vector<std::string> events;
-    settings.game_started = [&](int game) { events.push_back("start " + std::to_string(game)); };
-    settings.game_ended = [&](const hangman::GameEnd& end) {
+    settings.hooks.game_started = [&](const hangman::GameStart& start) {
+        events.push_back("start " + std::to_string(start.game));
+    };
+    settings.hooks.game_ended = [&](const hangman::GameEnd& end) {
         const std::string line = "You managed to guess " + std::to_string(end.score.found) +
                                  (end.score.found == 1 ? " player.\n\n" : " players.\n\n");
         const std::string points = "Your final score is " + std::to_string(end.score.points);
-        EXPECT_TRUE(text::ends_with(out.str(), line)) << out.str();
-        EXPECT_NE(out.str().rfind(points), std::string::npos);
+        EXPECT_TRUE(text::ends_with(screen.flushed(), line)) << screen.flushed();
+        EXPECT_NE(screen.flushed().rfind(points), std::string::npos);
         const char* endings[] = {"hanged", "quit", "every player"};
         events.push_back("end " + std::to_string(end.game) + ": " +
                          std::to_string(end.score.found) + " found, " +

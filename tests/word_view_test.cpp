@@ -1,17 +1,20 @@
 // What a platform is told of each word (turn_shown, word_ended) is what the
-// dialogue has just written, whatever was typed; telling it changes no byte.
+// dialogue has just written and flushed, whatever was typed; telling it
+// changes no byte.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <random>
 #include <sstream>
 
+#include "held_output.hpp"
 #include "steps.hpp"
 #include "text.hpp"
 
 namespace {
 
 using hangman::Outcome;
+using hangman::WordEnd;
 using hangman::WordView;
 
 std::string joined(const std::vector<std::string>& guessed) {
@@ -40,17 +43,19 @@ Outcome box_outcome(const std::string& screen) {
 }
 
 // The one set-up of every run here: `input` read, every game from seed 1.
+// The screen is what the game has flushed, as a platform's hook finds it.
 struct Played {
     explicit Played(const std::string& input) : in(input), out(&screen), con(in, out) {
         settings.run.fresh = [] { return 1U; };
     }
     std::string play() {
         hangman::play(con, settings);
-        return screen.str();
+        out.flush();
+        return screen.flushed();
     }
 
     std::istringstream in;
-    std::stringbuf screen;
+    text::HeldOutput screen;
     std::ostream out;
     hangman::Console con;
     hangman::Settings settings;
@@ -66,14 +71,14 @@ struct Watched {
 
 Watched play_watched(const std::string& input) {
     Played run(input);
-    const std::stringbuf& screen = run.screen;
+    const text::HeldOutput& screen = run.screen;
     hangman::Settings& settings = run.settings;
     Watched seen;
     hangman::Score before;  // the game's score as the last word ended
-    settings.game_started = [&](int) { before = {}; };
-    settings.turn_shown = [&](const WordView& v) {
+    settings.hooks.game_started = [&](const hangman::GameStart&) { before = {}; };
+    settings.hooks.turn_shown = [&](const WordView& v) {
         ++seen.turns;
-        const std::string s = screen.str();
+        const std::string s = screen.flushed();
         const int left = v.misses_left;
         const std::string turn =
             '\n' + v.mask + '\n' + joined(v.guessed) + "\nYou have " + std::to_string(left) +
@@ -85,9 +90,12 @@ Watched play_watched(const std::string& input) {
         EXPECT_EQ(v.score.points, before.points);
         EXPECT_EQ(v.score.found, before.found);
     };
-    settings.word_ended = [&](const WordView& v, Outcome how, const std::string& word) {
+    settings.hooks.word_ended = [&](const WordEnd& end) {
+        const WordView& v = end.view;
+        const Outcome how = end.how;
+        const std::string& word = end.word;
         ++seen.words[how];
-        const std::string s = screen.str();
+        const std::string s = screen.flushed();
         EXPECT_EQ(box_outcome(s), how);
         EXPECT_EQ(last_player(s), std::make_pair(v.player, word.size()));
         const bool found = how == Outcome::found_clean || how == Outcome::found;
@@ -112,13 +120,15 @@ TEST(WordView, TellsEachTurnAndEachEndOfAFixedGame) {
     std::vector<std::string> told;
     Played run("gewrantsxp;\n");
     hangman::Settings& settings = run.settings;
-    settings.turn_shown = [&](const WordView& v) {
+    settings.hooks.turn_shown = [&](const WordView& v) {
         told.push_back("turn " + std::to_string(v.player) + ' ' + v.mask + " [" +
                        joined(v.guessed) + "] " + std::to_string(v.misses_left));
     };
-    settings.word_ended = [&](const WordView& v, Outcome how, const std::string& word) {
-        told.push_back("end " + std::to_string(static_cast<int>(how)) + ' ' + word + ' ' + v.mask +
-                       ' ' + std::to_string(v.score.points) + '/' + std::to_string(v.score.found));
+    settings.hooks.word_ended = [&](const WordEnd& end) {
+        const WordView& v = end.view;
+        told.push_back("end " + std::to_string(static_cast<int>(end.how)) + ' ' + end.word + ' ' +
+                       v.mask + ' ' + std::to_string(v.score.points) + '/' +
+                       std::to_string(v.score.found));
     };
     run.play();
     const std::vector<std::string> expected = {

@@ -21,7 +21,8 @@ import { holdFiles } from './offline/channel.js';
 import { PlayedStore } from './played/played-store.js';
 import { PlayedView } from './played/played-view.js';
 import { tellPlayed } from './played/played-notes.js';
-import { ENDINGS } from './played/entry.js';
+import { RECORDED_ENDING } from './played/entry.js';
+import { ENDING } from 'zaro-hangman-facts';
 import { reloadToTakeBack } from './run/tabs.js';
 import { Board } from './board/board.js';
 import { element } from './screen/parts.js';
@@ -94,9 +95,11 @@ const game = loadGame(compiled, run, {
   },
   ended: (number, points, found, ending) => {
     board.gameEnded();
-    field.answering(ENDINGS[ending] !== 'quit'); // the play-again prompt follows
+    field.answering(ending !== ENDING.quit); // the play-again prompt follows
     offerShare(notes, run.named, number, points, found);
-    played.record({ named: run.named, run: run.id, game: number, points, found, ending });
+    const id = run.id; // a game ends only in a run, which has its identity
+    if (id !== null)
+      played.record({ named: run.named, run: id, game: number, points, found, ending: RECORDED_ENDING[ending] });
   },
   word: (view) => board.word(view),
 });

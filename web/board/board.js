@@ -19,24 +19,44 @@ import {
 import { drawParts, makeGallows } from './gallows.js';
 import { readItem, writeItem } from '../storage.js';
 
-export const HIDDEN = 'zaro-hangman-board-hidden';
+const HIDDEN = 'zaro-hangman-board-hidden';
 const TOGGLE = { shown: 'Hide the board', hidden: 'Show the board' };
 
-const part = (root, name) => root.querySelector(`[data-part="${name}"]`);
+/** @typedef {import('../game/game.js').WordView} WordView */
+/** @typedef {import('./board-state.js').BoardState} BoardState */
+/** @typedef {import('./board-state.js').Tried} Tried */
+
+// The board's part of that name; the page holds each.
+/**
+ * @param {ParentNode} root
+ * @param {string} name
+ */
+const part = (root, name) => /** @type {HTMLElement} */ (root.querySelector(`[data-part="${name}"]`));
 
 export class Board {
+  /** @type {HTMLElement} */
   #root;
+  /** @type {HTMLElement} */
   #keypad;
+  /** @type {SVGGElement[]} */
   #parts;
+  /** @type {WordView | null} */
   #view = null; // the word last told; worked out only when drawn
-  #words = 0; // words begun since the page loaded: which word the tiles and list show
+  #games = 0; // games begun since the page loaded
+  #word = ''; // which word the view is of: its game's count here, and its player's number
+  /** @type {WordView['end']} */
   #ended = null; // how the game's last word ended, and the word
   #keysCleared = false; // the game has ended: 1 and 2 now answer a prompt
   #frame = 0;
+  /** @type {boolean} */
   #off;
 
   // `root` the board's region, `keypad` the keypad's group, `toggle` the
   // button that hides it, `storage` where the choice is kept.
+  /**
+   * @param {HTMLElement} root
+   * @param {{ keypad: HTMLElement, toggle: HTMLElement, storage: Pick<Storage, 'getItem' | 'setItem' | 'removeItem'> }} parts
+   */
   constructor(root, { keypad, toggle, storage }) {
     this.#root = root;
     this.#keypad = keypad;
@@ -56,9 +76,9 @@ export class Board {
   }
 
   // The core told of a word: at a turn, or at its end.
+  /** @param {WordView} view */
   word(view) {
-    // A word's first turn is the only view with nothing guessed and no end.
-    if (view.guesses.length === 0 && !view.end) ++this.#words;
+    this.#word = `${this.#games}:${view.player}`;
     this.#view = view;
     if (view.end) this.#ended = view.end;
     this.#keysCleared = false;
@@ -67,6 +87,7 @@ export class Board {
 
   // A game starts: the last game's words are behind it.
   gameStarted() {
+    ++this.#games;
     this.#ended = null;
     this.#schedule();
   }
@@ -99,6 +120,7 @@ export class Board {
     this.#drawTried(tried);
   }
 
+  /** @param {BoardState} board */
   #drawTiles(board) {
     const word = part(this.#root, 'word');
     word.setAttribute('aria-label', wordName(board));
@@ -112,15 +134,16 @@ export class Board {
   }
 
   // Whether `element` shows a word before this one; it is marked as showing this one.
+  /** @param {HTMLElement} element */
   #isNewTo(element) {
-    const word = String(this.#words);
-    if (element.dataset.word === word) return false;
-    element.dataset.word = word;
+    if (element.dataset.word === this.#word) return false;
+    element.dataset.word = this.#word;
     return true;
   }
 
   // Every character tried, in order, marked as the keys are; a word's list
   // only grows, so only what is new is added.
+  /** @param {Tried[]} tried */
   #drawTried(tried) {
     const list = part(this.#root, 'tried');
     if (this.#isNewTo(list) || list.children.length > tried.length) list.replaceChildren();

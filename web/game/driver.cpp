@@ -10,13 +10,19 @@
 #include <string>
 
 #include "hangman.hpp"
+#include "rules.hpp"
 
 namespace {
+
+// What the page is told as a word's `how` while the word goes on: no
+// hangman::Outcome is negative.
+constexpr int word_goes_on = -1;
 
 // The page keeps its side on the module: hangmanInput (lines typed and sent),
 // hangmanOutput (bytes for the transcript), hangmanSeed, and hangmanGame
 // (told when a game starts and ends, and of each word's turns and end). See
-// game.js.
+// game.js. The enums cross as their numbers, which the page takes from the
+// core too (web/tools/facts.cpp).
 // clang-format off
 EM_ASYNC_JS(int, page_read, (char* buffer, int capacity), {
     const bytes = await Module.hangmanInput.read(capacity);
@@ -34,14 +40,14 @@ EM_JS(unsigned, page_seed, (), { return Module.hangmanSeed() >>> 0; });
 
 EM_JS(void, page_game_started, (int game), { Module.hangmanGame.started(game); });
 
-// `ending`: 0 hanged, 1 quit (';' or the end of input), 2 every player found.
+// `ending` is a hangman::Ending.
 EM_JS(void, page_game_ended, (int game, int points, int found, int ending), {
     Module.hangmanGame.ended(game, points, found, ending);
 });
 
 // One word as its player sees it (hangman::WordView), its text as bytes:
-// the guesses one to a line, as no guess is white space. `how` is -1 while
-// the word goes on, else how it ended (a hangman::Outcome).
+// the guesses one to a line, as no guess is white space. `how` is
+// word_goes_on while the word goes on, else how it ended (a hangman::Outcome).
 EM_JS(void, page_word, (int player, const char* mask, int mask_length, const char* guessed,
                         int guessed_length, int left, int points, int found, int how,
                         const char* word, int word_length), {
@@ -67,7 +73,7 @@ class PageInput : public std::streambuf {
     std::streamsize showmanyc() override { return page_pending(); }
 
   private:
-    char buffer_[4096];
+    char buffer_[hangman::line_max + 1];  // the longest line, and its line break
 };
 
 // Bytes for the page's transcript, handed over when the game flushes.
@@ -103,7 +109,7 @@ void tell_word(const hangman::WordView& view, int how, const std::string& word) 
 
 // One whole run, from the start screen to the final key press; the page calls
 // it again for every new run, with the run's seed as its address named it:
-// `named` is a Named (0 none, 1 a seed, 2 the day's game) and `seed` its seed.
+// `named` is a hangman::Named and `seed` its seed.
 extern "C" EMSCRIPTEN_KEEPALIVE void play_run(int named, unsigned seed) {
     PageInput input;
     PageOutput output;
@@ -112,16 +118,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void play_run(int named, unsigned seed) {
     hangman::Console con{in, out};
     hangman::Settings settings;
     settings.run = {static_cast<hangman::Named>(named), seed, [] { return page_seed(); }};
-    settings.game_started = [](int game) { page_game_started(game); };
-    // The score line is in the transcript before the page offers the score.
-    settings.game_ended = [&out](const hangman::GameEnd& end) {
-        out.flush();
+    hangman::GameHooks& hooks = settings.hooks;
+    hooks.game_started = [](const hangman::GameStart& start) { page_game_started(start.game); };
+    hooks.game_ended = [](const hangman::GameEnd& end) {
         page_game_ended(end.game, end.score.points, end.score.found, static_cast<int>(end.ending));
     };
-    settings.turn_shown = [](const hangman::WordView& view) { tell_word(view, -1, ""); };
-    settings.word_ended = [](const hangman::WordView& view, hangman::Outcome how,
-                             const std::string& word) {
-        tell_word(view, static_cast<int>(how), word);
+    hooks.turn_shown = [](const hangman::WordView& view) { tell_word(view, word_goes_on, ""); };
+    hooks.word_ended = [](const hangman::WordEnd& end) {
+        tell_word(end.view, static_cast<int>(end.how), end.word);
     };
     settings.final_wait.person_there = [] { return true; };  // a page is always in front of someone
     settings.final_wait.take_key = [](hangman::Console& c) {

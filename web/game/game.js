@@ -4,16 +4,47 @@
 // The core's glue, which emscripten writes at build time: esbuild finds it
 // by this bare name (web/CMakeLists.txt).
 import createHangman from 'zaro-hangman';
+import { OUTCOME } from 'zaro-hangman-facts';
 import { KINDS } from '../named/named.js';
 
-// How a word ended, as the core numbers them (hangman::Outcome).
-const WORD_ENDS = ['found-clean', 'found', 'hanged', 'quit'];
+/** @typedef {'found-clean' | 'found' | 'hanged' | 'quit'} WordEndHow how a word ended, in the page's words */
+
+// How a word ended, in the page's words, by the core's number for it
+// (hangman::Outcome).
+/** @type {Readonly<Record<number, WordEndHow>>} */
+const WORD_ENDS = Object.freeze({
+  [OUTCOME.found_clean]: 'found-clean',
+  [OUTCOME.found]: 'found',
+  [OUTCOME.hanged]: 'hanged',
+  [OUTCOME.quit]: 'quit',
+});
 
 const text = new TextDecoder();
 
-// A word as the core tells it (driver.cpp): { player, mask, guesses,
-// missesLeft, points, found, end }, `end` null while the word goes on, else
-// { how (of WORD_ENDS), word }.
+/**
+ * A word as the core tells it (driver.cpp), at a turn or at its end.
+ * @typedef {object} WordView
+ * @property {number} player the word's number in the game: 1, 2, ...
+ * @property {string} mask as the dialogue writes it: '-' for a blank
+ * @property {string[]} guesses every guess so far, in order
+ * @property {number} missesLeft
+ * @property {number} points the game's so far
+ * @property {number} found the players found so far
+ * @property {{ how: WordEndHow, word: string } | null} end null while the word goes on
+ */
+
+// A word as the core tells it, from the numbers and bytes it sends.
+/**
+ * @param {number} player
+ * @param {Uint8Array} mask
+ * @param {Uint8Array} guessed the guesses, one to a line
+ * @param {number} missesLeft
+ * @param {number} points
+ * @param {number} found
+ * @param {number} how a hangman::Outcome, or negative while the word goes on
+ * @param {Uint8Array} word
+ * @returns {WordView}
+ */
 function wordView(player, mask, guessed, missesLeft, points, found, how, word) {
   const guesses = text.decode(guessed);
   return {
@@ -34,6 +65,29 @@ function wordView(player, mask, guessed, missesLeft, points, found, how, word) {
 // at every turn and at its end: word(view) (see wordView). Resolves to
 // { play(named) }, one whole run of the game `named` names (null: an
 // ordinary one), resolving when it ends.
+/**
+ * What answers the game's reads and takes its writes (run.js).
+ * @typedef {object} GameRun
+ * @property {(capacity: number) => Promise<Uint8Array>} read
+ * @property {() => number} pending
+ * @property {() => void} takeOneKey
+ * @property {(bytes: Uint8Array) => void} wrote
+ * @property {() => number} seed
+ */
+/**
+ * What is told of each game and word; `ending` is the core's number for it
+ * (zaro-hangman-facts' ENDING).
+ * @typedef {object} GameListener
+ * @property {(game: number) => void} started
+ * @property {(game: number, points: number, found: number, ending: number) => void} ended
+ * @property {(view: WordView) => void} word
+ */
+/**
+ * @param {Promise<WebAssembly.Module>} compiled
+ * @param {GameRun} run
+ * @param {GameListener} games
+ * @returns {Promise<{ play: (named: import('../named/named.js').Named | null) => Promise<unknown> }>}
+ */
 export async function loadGame(compiled, run, games) {
   const module = await createHangman({
     instantiateWasm: (imports, receive) => {
@@ -51,8 +105,9 @@ export async function loadGame(compiled, run, games) {
   });
   // The run's whole description in one call: its kind, as the core numbers
   // them, and a named run's seed.
+  /** @param {import('../named/named.js').Named | null} named */
   const play = (named) =>
-    module.ccall('play_run', null, ['number', 'number'], [KINDS.indexOf(named?.kind ?? 'none'), named?.seed ?? 0], {
+    module.ccall('play_run', null, ['number', 'number'], [KINDS[named?.kind ?? 'none'], named?.seed ?? 0], {
       async: true,
     });
   return { play };

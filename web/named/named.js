@@ -3,21 +3,24 @@
 // or the day's game (#daily for the player's own date, #daily=YYYYMMDD).
 // A named game is { kind: 'seed' | 'daily', seed }; a day's seed is its date
 // as YYYYMMDD, as the console game's --daily has it.
+// The largest seed and the core's numbers of the kinds of run come from the
+// core (zaro-hangman-facts).
+import { MAX_SEED, NAMED } from 'zaro-hangman-facts';
 
 /**
  * @typedef {{ kind: 'seed' | 'daily', seed: number }} Named a named game
  * @typedef {{ named?: Named, bad?: string }} AddressAsks what an address asks for
  */
 
-export const MAX_SEED = 4294967295;
+export { MAX_SEED };
 // A seed as every platform takes it: a whole number from 0 to MAX_SEED.
 /**
  * @param {unknown} n
  * @returns {n is number}
  */
 export const isSeed = (n) => typeof n === 'number' && Number.isSafeInteger(n) && n >= 0 && n <= MAX_SEED;
-// The kinds of run, numbered as the core's Named numbers them.
-export const KINDS = /** @type {const} */ (['none', 'seed', 'daily']);
+// The core's number for each kind of run the page names (hangman::Named).
+export const KINDS = Object.freeze({ none: NAMED.none, seed: NAMED.seed, daily: NAMED.daily });
 const MONTHS = [
   'January',
   'February',
@@ -35,7 +38,7 @@ const MONTHS = [
 
 /**
  * @param {number} year
- * @param {number} month
+ * @param {number} month 1 to 12
  * @param {number} day
  */
 const dateSeed = (year, month, day) => year * 10000 + month * 100 + day;
@@ -100,7 +103,7 @@ function seedFromText(text) {
 // What the page's address asks for: { named } to play, { bad } saying why
 // what it names cannot be played, or {} for an ordinary game.
 /**
- * @param {string} hash
+ * @param {string} hash the address's fragment
  * @param {number} now
  * @returns {AddressAsks}
  */
@@ -121,7 +124,7 @@ export function fromAddress(hash, now) {
     };
   }
   const seed = seedFromText(text);
-  if (seed !== null) return { named: { kind, seed } };
+  if (seed !== null) return { named: { kind: 'seed', seed } };
   return {
     bad: `The address names no game: "${shown}" is not a seed, a number from 0 to ${MAX_SEED}. An ordinary game is played.`,
   };

@@ -1,16 +1,22 @@
 // One game of the player's record: the compact entry it is kept as, its
 // fields by name, and what an entry may hold. The entry's shape and bounds
 // are the record's format (record.js): they never change.
+import { CLEAN_POINTS, ENDING } from 'zaro-hangman-facts';
 import { isDaySeed, isNamed, todaysGame } from '../named/named.js';
 import { isRunId } from '../run/run-id.js';
 
-// What bounds a game's figures: the players of a game's list, the points of
-// a player found without a miss (the core's), and how a game ended, as the
-// core tells it (an entry holds the index).
+// What bounds a game's figures in the record, its format's own: the players
+// of a game's list and the points of finding them all without a miss, as
+// the game had them when the format was made. The core's facts must fit
+// them (tests/unit/facts.test.js).
 const PLAYERS = 189;
-export const CLEAN_POINTS = 30;
+const MOST_POINTS = 5670; // 30 a player
+export { CLEAN_POINTS }; // the core's: the chart's least height
+
+// How a game ended, as the record numbers it (an entry holds the index).
 export const ENDINGS = ['hanged', 'quit', 'every player found'];
-const MOST_POINTS = PLAYERS * CLEAN_POINTS;
+// The record's number (of ENDINGS) for each of the core's (hangman::Ending).
+export const RECORDED_ENDING = Object.freeze({ [ENDING.hanged]: 0, [ENDING.quit]: 1, [ENDING.every_player]: 2 });
 const LATEST_END = 2 ** 40; // seconds since the epoch: some 34,000 years
 const MOST_GAMES = 2 ** 31; // in one run
 

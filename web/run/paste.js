@@ -1,7 +1,9 @@
 // A line's bound, and text that came with line breaks (a paste), taken a
 // line or a key at a time.
 
-export const LINE_MAX = 4095; // as a Linux terminal's line discipline keeps a line
+import { LINE_MAX } from 'zaro-hangman-facts'; // the core's, as a Linux terminal's line discipline keeps a line
+
+export { LINE_MAX };
 
 // The first half of a character past the basic plane, as UTF-16 writes it.
 const HIGH_SURROGATE_FIRST = 0xd800;

@@ -7,6 +7,7 @@
 // next key is taken alone, unshown. Once a run has ended, Enter (or a tap)
 // asks for the next.
 import { clip } from '../run/paste.js';
+import { LINE_MAX } from 'zaro-hangman-facts';
 import { makeKeypad, showAnswers } from './keypad.js';
 
 /**
@@ -62,6 +63,7 @@ export class Field {
    */
   constructor({ field, keypad, view, notes, touch }, run) {
     this.#field = field;
+    field.maxLength = LINE_MAX; // the field holds no longer a line than the game takes
     this.#keypad = keypad;
     this.#notes = notes;
     this.#touch = touch;

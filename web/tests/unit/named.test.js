@@ -105,7 +105,7 @@ test('a named game as storage gives it back: a seed in its range, or a day of th
 });
 
 // The page tells the core which kind of run it plays by number: the core's
-// own numbering, read from its header.
+// own numbering (the facts it writes for the page), as its header has it.
 test("the kinds of run are numbered as the core's Named numbers them", () => {
   // The project's src/, above this test (also from a copy of web/ inside the build).
   let header = null;
@@ -114,8 +114,10 @@ test("the kinds of run are numbered as the core's Named numbers them", () => {
     if (existsSync(file)) header = readFileSync(file, 'utf8');
   }
   const [, names] = /enum class Named \{([^}]*)\}/.exec(header);
+  const numbered = names.split(',').map((name) => name.trim());
+  // Each kind is the enumerator of its name, and every enumerator is a kind.
   assert.deepEqual(
-    KINDS,
-    names.split(',').map((name) => name.trim()),
+    Object.fromEntries(Object.entries(KINDS).map(([kind, number]) => [kind, numbered[number]])),
+    Object.fromEntries(numbered.map((name) => [name, name])),
   );
 });
