@@ -4,6 +4,7 @@
 // calls each of them.
 import { MISS_LIMIT } from 'zaro-hangman-facts';
 import { sayMask } from '../screen/spoken.js';
+import { plural } from '../screen/wording.js';
 
 /** @typedef {import('../game/game.js').WordView} WordView */
 /** @typedef {NonNullable<WordView['end']>} WordEnd */
@@ -32,13 +33,6 @@ const BLANK = '-'; // a blank of the mask, as the dialogue writes it
  * @param {string} mask
  */
 export const isHit = (guess, mask) => guess !== BLANK && mask.includes(guess);
-
-/**
- * @param {number} n
- * @param {string} one
- * @param {string} many
- */
-const plural = (n, one, many) => `${n} ${n === 1 ? one : many}`;
 
 // The board of one word's view: { player, points, found, tiles, tried,
 // misses, missesLeft, end }. A tile is { letter, missed }: after a hanging

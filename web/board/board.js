@@ -18,6 +18,7 @@ import {
 } from './board-state.js';
 import { drawParts, makeGallows } from './gallows.js';
 import { readItem, writeItem } from '../storage.js';
+import { part } from '../screen/parts.js';
 
 const HIDDEN = 'zaro-hangman-board-hidden';
 const TOGGLE = { shown: 'Hide the board', hidden: 'Show the board' };
@@ -31,7 +32,6 @@ const TOGGLE = { shown: 'Hide the board', hidden: 'Show the board' };
  * @param {ParentNode} root
  * @param {string} name
  */
-const part = (root, name) => /** @type {HTMLElement} */ (root.querySelector(`[data-part="${name}"]`));
 
 export class Board {
   /** @type {HTMLElement} */
@@ -60,7 +60,7 @@ export class Board {
   constructor(root, { keypad, toggle, storage }) {
     this.#root = root;
     this.#keypad = keypad;
-    this.#parts = makeGallows(part(root, 'gallows'));
+    this.#parts = makeGallows(part(root, 'gallows', SVGSVGElement));
     this.#off = readItem(storage, HIDDEN, null) === '1';
     const label = () => {
       toggle.textContent = this.#off ? TOGGLE.hidden : TOGGLE.shown;
@@ -111,18 +111,18 @@ export class Board {
     const tried = this.#keysCleared ? [] : board.tried;
     markKeys(this.#keypad, keyStates(tried), triedName);
     if (this.#off) return;
-    part(this.#root, 'score').textContent = scoreText(board);
+    part(this.#root, 'score', HTMLElement).textContent = scoreText(board);
     this.#drawTiles(board);
     drawParts(this.#parts, board.misses);
-    part(this.#root, 'gallows').setAttribute('aria-label', drawingName(board.misses));
-    part(this.#root, 'left').textContent = missesLeftText(board.missesLeft);
-    part(this.#root, 'last').textContent = lastText(this.#ended);
+    part(this.#root, 'gallows', SVGSVGElement).setAttribute('aria-label', drawingName(board.misses));
+    part(this.#root, 'left', HTMLElement).textContent = missesLeftText(board.missesLeft);
+    part(this.#root, 'last', HTMLElement).textContent = lastText(this.#ended);
     this.#drawTried(tried);
   }
 
   /** @param {BoardState} board */
   #drawTiles(board) {
-    const word = part(this.#root, 'word');
+    const word = part(this.#root, 'word', HTMLElement);
     word.setAttribute('aria-label', wordName(board));
     if (this.#isNewTo(word)) word.replaceChildren(...board.tiles.map(() => document.createElement('span')));
     board.tiles.forEach(({ letter, missed }, i) => {
@@ -145,7 +145,7 @@ export class Board {
   // only grows, so only what is new is added.
   /** @param {Tried[]} tried */
   #drawTried(tried) {
-    const list = part(this.#root, 'tried');
+    const list = part(this.#root, 'tried', HTMLElement);
     if (this.#isNewTo(list) || list.children.length > tried.length) list.replaceChildren();
     const items = tried.slice(list.children.length).map(({ guess, hit }) => {
       const item = document.createElement('li');

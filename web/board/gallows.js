@@ -3,8 +3,7 @@
 // part for each miss the game allows, drawn in turn; the parts still to come
 // show faintly.
 import { MISS_LIMIT } from 'zaro-hangman-facts';
-
-const SVG = 'http://www.w3.org/2000/svg';
+import { SVG } from '../screen/parts.js';
 
 /** @typedef {[name: string, attributes: Record<string, number>]} Shape a shape's element name and attributes */
 
