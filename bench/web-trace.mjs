@@ -6,14 +6,12 @@
 // inside it) summed by cause. The time no task holds is the page waiting:
 // on the network, storage, locks, caches or a timer.
 // Usage: node bench/web-trace.mjs [LOADS]   (after the web preset's build and `npm ci` in web/)
-import { copyFileSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import path from 'node:path';
-import { serve, site } from '../web/tests/browser/browser.js';
+import { rmSync } from 'node:fs';
+import { serve } from '../web/tests/browser/browser.js';
 import { launch } from '../web/tests/browser/engines/chromium.js';
+import { floorSite, PROMPT } from './floor.mjs';
 
 const loads = Math.max(1, Number(process.argv[2] ?? 5));
-const PROMPT = 'Enter your guess: ';
 const PHONE = { viewport: { width: 412, height: 915 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2.625 };
 const MARK = 'bench-prompt';
 const CATEGORIES = [
@@ -44,22 +42,6 @@ const CAUSES = [
   [/^(ThreadControllerImpl::RunTask|RunTask|Receive mojo|SimpleWatcher|Closed mojo|BlinkScheduler|PageTimingMetricsSender)/, 'tasks and messages (the scheduler, IPC)'],
 ];
 const causeOf = (name) => CAUSES.find(([pattern]) => pattern.test(name))?.[1] ?? `other (${name})`;
-
-function floorSite() {
-  const dir = mkdtempSync(path.join(tmpdir(), 'zaro-hangman-floor-'));
-  writeFileSync(
-    path.join(dir, 'index.html'),
-    '<!doctype html>\n<html lang="en">\n<meta charset="utf-8">\n' +
-      '<meta name="viewport" content="width=device-width, initial-scale=1">\n<title>ZARO BC Hangman</title>\n' +
-      '<script type="module" src="floor.js"></script>\n<pre></pre>\n</html>\n',
-  );
-  writeFileSync(
-    path.join(dir, 'floor.js'),
-    `await WebAssembly.compileStreaming(fetch('zaro-hangman.wasm'));\ndocument.querySelector('pre').textContent = ${JSON.stringify(PROMPT)};\n`,
-  );
-  copyFileSync(path.join(site, 'zaro-hangman.wasm'), path.join(dir, 'zaro-hangman.wasm'));
-  return dir;
-}
 
 // Marks the prompt's painted frame in the trace, and tells the driver.
 function watch([prompt, mark]) {

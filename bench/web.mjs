@@ -20,47 +20,18 @@
 // than the floor; it tells the driver on the console, since asking the page
 // would run the driver's script on the page's own thread.
 // Usage: node bench/web.mjs [LOADS]   (after the web preset's build and `npm ci` in web/)
-import { copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readdirSync, readFileSync, rmSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { serve, site } from '../web/tests/browser/browser.js';
 import { launch } from '../web/tests/browser/engines/chromium.js';
+import { floorSite, PROMPT } from './floor.mjs';
 
 const loads = Math.max(15, Number(process.argv[2] ?? 15));
-const PROMPT = 'Enter your guess: ';
 const ANSWERS = ["That's right!", 'Sorry.'];
 const PHONE = { viewport: { width: 412, height: 915 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2.625 };
 const SLOWDOWN = 4; // the phone's CPU
 const SHIFTS_AFTER_MS = 1000; // layout shifts are summed until this long after the prompt
-
-// The floor: the page's own wasm module compiled, then the prompt written;
-// with `keep`, a service worker that keeps its three files and serves them
-// first, as the page's own does.
-function floorSite(keep) {
-  const dir = mkdtempSync(path.join(tmpdir(), 'zaro-hangman-floor-'));
-  const register = keep ? "navigator.serviceWorker.register('sw.js');\n" : '';
-  writeFileSync(
-    path.join(dir, 'index.html'),
-    '<!doctype html>\n<html lang="en">\n<meta charset="utf-8">\n' +
-      '<meta name="viewport" content="width=device-width, initial-scale=1">\n<title>ZARO BC Hangman</title>\n' +
-      '<script type="module" src="floor.js"></script>\n<pre></pre>\n</html>\n',
-  );
-  writeFileSync(
-    path.join(dir, 'floor.js'),
-    `await WebAssembly.compileStreaming(fetch('zaro-hangman.wasm'));\n` +
-      `document.querySelector('pre').textContent = ${JSON.stringify(PROMPT)};\n${register}`,
-  );
-  writeFileSync(
-    path.join(dir, 'sw.js'),
-    `const FILES = ['./', 'floor.js', 'zaro-hangman.wasm'];\n` +
-      `self.addEventListener('install', (e) => e.waitUntil(caches.open('floor').then((c) => c.addAll(FILES)).then(() => self.skipWaiting())));\n` +
-      `self.addEventListener('activate', (e) => e.waitUntil(self.clients.claim()));\n` +
-      `self.addEventListener('fetch', (e) => e.respondWith(caches.match(e.request, { ignoreSearch: true }).then((r) => r ?? fetch(e.request))));\n`,
-  );
-  copyFileSync(path.join(site, 'zaro-hangman.wasm'), path.join(dir, 'zaro-hangman.wasm'));
-  return dir;
-}
 
 // Runs in every page before its own scripts: tells when the prompt's frame,
 // then the frame with the game's answer, have been painted (a task posted
