@@ -1,8 +1,9 @@
 // The page, wired: the game's transcript as text, the board that draws it,
 // the field and keypad a player types into, a run of the game kept across
-// reloads and updates in one tab at a time, the game an address names, its
-// result to share, the player's record of games, and updates. Each part has
-// a module of its own; here they meet.
+// reloads and updates in one tab at a time, the game an address names; and,
+// once the first prompt is on screen (later.js), its result to share, the
+// player's record of games, and updates. Each part has a module of its own;
+// here they meet.
 import { claim, compiled } from './start.js';
 import { VERSION } from './offline/version.js';
 import { Transcript } from './screen/transcript.js';
@@ -14,18 +15,13 @@ import { Run } from './run/run.js';
 import { loadGame } from './game/game.js';
 import { pageStorage } from './storage.js';
 import { choose, followAddress } from './named/choice.js';
-import { offerShare } from './named/share.js';
-import { Updates } from './offline/update.js';
 import { followRun } from './offline/follow.js';
 import { holdFiles } from './offline/channel.js';
-import { PlayedStore } from './played/played-store.js';
-import { PlayedView } from './played/played-view.js';
-import { tellPlayed } from './played/played-notes.js';
-import { RECORDED_ENDING } from './played/entry.js';
 import { ENDING } from 'zaro-hangman-facts';
 import { reloadToTakeBack } from './run/tabs.js';
 import { Board } from './board/board.js';
 import { element } from './screen/parts.js';
+import { afterFrame } from './screen/after-frame.js';
 
 // An element of the page (index.html has each one), of the kind expected.
 /**
@@ -46,13 +42,24 @@ const notes = new Notes(byId('status', HTMLElement), {
   afterButton: () => field.focus(),
   say: (text) => spoken.note(text),
 });
-const updates = new Updates(VERSION, notes);
-/** @type {PlayedStore} */
-const played = new PlayedStore(
-  storage,
-  tellPlayed(notes, () => played),
-);
-new PlayedView(byId('played', HTMLDialogElement), byId('your-games', HTMLElement), played);
+
+// What waits until the first prompt is on screen, loaded then, or sooner by
+// whatever needs it first. It is asked of this page's own version, whose
+// files the service worker keeps while the page is open (sw.js).
+/** @type {import('./later.js').Later | null} */
+let ready = null;
+/** @type {Promise<import('./later.js').Later> | null} */
+let later = null;
+const loadLater = () =>
+  (later ??= /** @type {Promise<typeof import('./later.js')>} */ (import(`./later.js?${VERSION}`)).then(
+    ({ startLater }) =>
+      (ready = startLater({ notes, storage, dialog: byId('played', HTMLDialogElement), version: VERSION })),
+  ));
+// Not a tap on the transcript around it, which may start a new run.
+byId('your-games', HTMLElement).addEventListener('click', (event) => {
+  event.stopPropagation();
+  loadLater().then((loaded) => loaded.openRecord());
+});
 const board = new Board(byId('board', HTMLElement), {
   keypad: byId('keypad', HTMLElement),
   toggle: byId('board-toggle', HTMLElement),
@@ -70,16 +77,15 @@ const run = new Run({
   transcript,
   notes,
   field,
-  updates,
+  updateWaits: () => ready?.updateWaits() ?? false,
   play: (named) => game.then((loaded) => loaded.play(named)),
   follow: (saved) => followRun(VERSION, saved, files, reloadToTakeBack),
   choose: (saved) => choose(notes, saved),
   // The field comes with the game's first wait, laid out once with the
-  // first screen; then the page may see to its other work.
+  // first screen; the rest of the page follows that screen's frame.
   firstWait: () => {
     field.show(true);
-    updates.keepForOffline();
-    played.keep();
+    afterFrame(loadLater);
   },
 });
 // A screen reader hears the run as it goes, as a terminal's would.
@@ -96,10 +102,8 @@ const game = loadGame(compiled, run, {
   ended: (number, points, found, ending) => {
     board.gameEnded();
     field.answering(ending !== ENDING.quit); // the play-again prompt follows
-    offerShare(notes, run.named, number, points, found);
-    const id = run.id; // a game ends only in a run, which has its identity
-    if (id !== null)
-      played.record({ named: run.named, run: id, game: number, points, found, ending: RECORDED_ENDING[ending] });
+    const game = { named: run.named, run: run.id, game: number, points, found, ending };
+    loadLater().then((loaded) => loaded.ended(game));
   },
   word: (view) => board.word(view),
 });

@@ -59,11 +59,11 @@ worker.addEventListener('fetch', (event) => {
   event.respondWith(
     (async () => {
       const navigate = request.mode === 'navigate';
-      const kept = await keptVersion();
-      const version = await versionToServe(kept);
+      const asked = versionAsked(request);
+      const version = asked ?? (await versionToServe(await keptVersion()));
       if (navigate && version === VERSION) event.waitUntil(tidy());
       // Only a kept cache: opening one by name would make it anew once deleted.
-      const answer = await caches.match(request, { cacheName: cacheOf(version), ignoreSearch: navigate });
+      const answer = await caches.match(request, { cacheName: cacheOf(version), ignoreSearch: navigate || !!asked });
       return answer ?? fetch(request);
     })(),
   );
@@ -77,6 +77,19 @@ worker.addEventListener('message', (event) => {
 // Every open page may look again for a newer version: this one.
 async function tellPages() {
   for (const page of await worker.clients.matchAll({ type: 'window' })) page.postMessage('activated');
+}
+
+// A page asks for a file of its own version, loaded after it started, by
+// naming the version (later.js?version-...): that version's, while its
+// files are here (an open page holds them), whatever this worker serves
+// pages that start now.
+/**
+ * @param {Request} request
+ * @returns {string | null}
+ */
+function versionAsked(request) {
+  const asked = new URL(request.url).search.slice(1);
+  return isFilesCache(cacheOf(asked)) ? asked : null;
 }
 
 // The kept run's version while its files are here; else this one.

@@ -27,12 +27,6 @@ const TOGGLE = { shown: 'Hide the board', hidden: 'Show the board' };
 /** @typedef {import('./board-state.js').BoardState} BoardState */
 /** @typedef {import('./board-state.js').Tried} Tried */
 
-// The board's part of that name; the page holds each.
-/**
- * @param {ParentNode} root
- * @param {string} name
- */
-
 export class Board {
   /** @type {HTMLElement} */
   #root;
@@ -62,6 +56,7 @@ export class Board {
     this.#keypad = keypad;
     this.#parts = makeGallows(part(root, 'gallows', SVGSVGElement));
     this.#off = readItem(storage, HIDDEN, null) === '1';
+    root.hidden = this.#off; // at once: the page holds the board's place from its first frame
     const label = () => {
       toggle.textContent = this.#off ? TOGGLE.hidden : TOGGLE.shown;
       toggle.setAttribute('aria-expanded', String(!this.#off));
@@ -105,7 +100,9 @@ export class Board {
 
   #draw() {
     this.#frame = 0;
-    this.#root.hidden = this.#off || !this.#view;
+    this.#root.hidden = this.#off;
+    // Its place is held, unseen, until it has a word to show: nothing moves when it comes.
+    this.#root.toggleAttribute('data-waiting', !this.#view);
     if (!this.#view) return;
     const board = boardOf(this.#view);
     const tried = this.#keysCleared ? [] : board.tried;

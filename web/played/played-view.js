@@ -45,17 +45,11 @@ export class PlayedView {
 
   /**
    * @param {HTMLDialogElement} dialog
-   * @param {HTMLElement} opener
    * @param {PlayedStore} store
    */
-  constructor(dialog, opener, store) {
+  constructor(dialog, store) {
     this.#dialog = dialog;
     this.#store = store;
-    // Not a tap on the transcript around it, which may start a new run.
-    opener.addEventListener('click', (event) => {
-      event.stopPropagation();
-      this.open();
-    });
     this.#button('close').addEventListener('click', () => dialog.close());
     dialog.addEventListener('close', () => {
       if (this.#from instanceof HTMLElement || this.#from instanceof SVGElement) this.#from.focus();

@@ -25,7 +25,7 @@ const NOT_KEPT = 'This game cannot be kept on this device: it will be lost if th
  * @property {import('../screen/transcript.js').Transcript} transcript
  * @property {import('../screen/notes.js').Notes} notes
  * @property {import('../screen/field.js').Field} field
- * @property {import('../offline/update.js').Updates} updates
+ * @property {() => boolean} updateWaits whether a newer version waits for the next new run
  * @property {(named: Named | null) => Promise<unknown>} play plays one whole run of the game `named` names (null: an ordinary one), resolving when it ends
  * @property {(saved: LoadedRun) => Promise<boolean>} follow true if the page loads another version to play the run `saved` there
  * @property {(saved: LoadedRun) => RunToPlay} choose the run to play, given what storage kept
@@ -175,7 +175,7 @@ export class Run {
     started(this.#kept)
       .told()
       .then(() => {
-        if (this.#page.updates.waiting) return location.reload();
+        if (this.#page.updateWaits()) return location.reload();
         this.#page.transcript.clear();
         return this.start();
       });

@@ -34,7 +34,9 @@ const names = { build: digest(readFileSync(file('zaro-hangman.wasm'))), version:
 const named = (text) =>
   unnamed(text).replace(NAME, (_, /** @type {'build' | 'version'} */ kind) => `${kind}-${names[kind]}`);
 
-writeFileSync(file('main.js'), named(readFileSync(file('main.js'), 'utf8')));
+// Every script may name them (the worker's too, below).
+for (const name of files.filter((name) => name.endsWith('.js')))
+  writeFileSync(file(name), named(readFileSync(file(name), 'utf8')));
 const worker = named(readFileSync(file('sw.js'), 'utf8'));
 if (!FILE_LIST.test(worker)) throw new Error('sw.js has no place for its list of files');
 writeFileSync(file('sw.js'), worker.replace(FILE_LIST, JSON.stringify(`files:${['./', ...files].join('|')}`)));

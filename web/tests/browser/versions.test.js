@@ -3,7 +3,8 @@
 // over, plays on after a reload, and in a second tab that takes it over; in
 // every engine.
 import assert from 'node:assert/strict';
-import { rm } from 'node:fs/promises';
+import { appendFile, readFile, rm } from 'node:fs/promises';
+import path from 'node:path';
 import { test } from 'node:test';
 import {
   ENDED,
@@ -15,6 +16,7 @@ import {
   lastLine,
   screen,
   serve,
+  site,
   waitForScreen,
   waitInPage,
 } from './browser.js';
@@ -93,5 +95,32 @@ forEachEngine((use) => {
     await second.close();
     await page.close();
     await done();
+  });
+
+  test('what a page loads once it has started comes from its own version, after a new one has taken over', async () => {
+    // The new version's later.js says so, as a changed one would.
+    const updated = await changedSite((dir) => appendFile(path.join(dir, 'later.js'), '\n// the new version\n'));
+    const server = await serve(undefined, { hooks: true });
+    const page = await visit(use, server, NOW);
+    const [files] = await versionCaches(page);
+    const version = files.replace(/^zaro-hangman-/, '');
+    server.serveFrom(updated);
+    await page.script(() => {
+      navigator.serviceWorker.getRegistration().then((registration) => registration.update());
+    });
+    await waitInPage(page, (text) => document.querySelector('[data-note="update"]')?.textContent === text, UPDATED, 30);
+    const fetched = (asked) => page.script(async (url) => (await fetch(url)).text(), asked);
+    assert.equal(await fetched(`later.js?${version}`), await readFile(path.join(site, 'later.js'), 'utf8'));
+    assert.equal(
+      await fetched('later.js'),
+      await readFile(path.join(updated, 'later.js'), 'utf8'),
+      'a new page gets the new one',
+    );
+    // And the page's own, loaded now, plays on: a game's end is offered to share.
+    await enter(page, ';');
+    await waitInPage(page, () => document.querySelector('[data-note="share"]') !== null);
+    await page.close();
+    server.close();
+    await rm(updated, { recursive: true, force: true });
   });
 });

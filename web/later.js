@@ -1,0 +1,67 @@
+// What the page needs only once the game shows its first prompt: the
+// player's record and "Your games", a result to share, and updates (the
+// service worker that keeps the site, and the note of a newer version).
+// main.js loads this module after that prompt's frame, so that none of it
+// is on the way to the prompt; the service worker keeps it with every other
+// file, so it loads offline too.
+import { offerShare } from './named/share.js';
+import { Updates } from './offline/update.js';
+import { RECORDED_ENDING } from './played/entry.js';
+import { tellPlayed } from './played/played-notes.js';
+import { PlayedStore } from './played/played-store.js';
+import { PlayedView } from './played/played-view.js';
+
+/**
+ * What this module needs of the page.
+ * @typedef {object} LaterPage
+ * @property {import('./screen/notes.js').Notes} notes
+ * @property {import('./storage.js').PageStorage} storage where the record is kept
+ * @property {HTMLDialogElement} dialog "Your games"
+ * @property {string} version this page's own
+ */
+
+/**
+ * A game that ended, as the core told it (its `ending` a hangman::Ending),
+ * with the run it was played in.
+ * @typedef {object} EndedGame
+ * @property {import('./named/named.js').Named | null} named
+ * @property {string | null} run the run's identity (a game ends only in a run, which has one)
+ * @property {number} game its number in the run
+ * @property {number} points
+ * @property {number} found
+ * @property {number} ending
+ */
+
+/**
+ * What it gives the page.
+ * @typedef {object} Later
+ * @property {() => boolean} updateWaits whether a newer version waits for the next new run
+ * @property {(game: EndedGame) => void} ended a game ended: its result offered to share, and recorded
+ * @property {() => void} openRecord "Your games" opened
+ */
+
+// Starts the record, "Your games" and updates; after the page's first
+// prompt, the site is kept for offline play and the record asked to stay.
+/**
+ * @param {LaterPage} page
+ * @returns {Later}
+ */
+export function startLater({ notes, storage, dialog, version }) {
+  const updates = new Updates(version, notes);
+  /** @type {PlayedStore} */
+  const played = new PlayedStore(
+    storage,
+    tellPlayed(notes, () => played),
+  );
+  const view = new PlayedView(dialog, played);
+  updates.keepForOffline();
+  played.keep();
+  return {
+    updateWaits: () => updates.waiting,
+    ended: ({ named, run, game, points, found, ending }) => {
+      offerShare(notes, named, game, points, found);
+      if (run !== null) played.record({ named, run, game, points, found, ending: RECORDED_ENDING[ending] });
+    },
+    openRecord: () => view.open(),
+  };
+}
