@@ -1,8 +1,8 @@
 // What the page needs only once the game shows its first prompt: the
 // player's record and "Your games", a result to share, and updates (the
 // service worker that keeps the site, and the note of a newer version).
-// main.js loads this module after that prompt's frame, so that none of it
-// is on the way to the prompt; the service worker keeps it with every other
+// main.js loads this module a while after that prompt's frame, so that none
+// of it is on the way to the prompt nor to the player's first answer; the service worker keeps it with every other
 // file, so it loads offline too.
 import { offerShare } from './named/share.js';
 import { Updates } from './offline/update.js';

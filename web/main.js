@@ -21,7 +21,7 @@ import { ENDING } from 'zaro-hangman-facts';
 import { reloadToTakeBack } from './run/tabs.js';
 import { Board } from './board/board.js';
 import { element } from './screen/parts.js';
-import { afterFrame } from './screen/after-frame.js';
+import { sideWork } from './screen/after-frame.js';
 
 // An element of the page (index.html has each one), of the kind expected.
 /**
@@ -82,10 +82,11 @@ const run = new Run({
   follow: (saved) => followRun(VERSION, saved, files, reloadToTakeBack),
   choose: (saved) => choose(notes, saved),
   // The field comes with the game's first wait, laid out once with the
-  // first screen; the rest of the page follows that screen's frame.
+  // first screen; the rest of the page comes a while after that screen's
+  // frame, or when it is first needed.
   firstWait: () => {
     field.show(true);
-    afterFrame(loadLater);
+    sideWork(loadLater);
   },
 });
 // A screen reader hears the run as it goes, as a terminal's would.
