@@ -22,7 +22,9 @@ constexpr int word_goes_on = -1;
 // hangmanOutput (bytes for the transcript), hangmanSeed, and hangmanGame
 // (told when a game starts and ends, and of each word's turns and end). See
 // game.js. The enums cross as their numbers, which the page takes from the
-// core too (web/tools/facts.cpp).
+// core too (web/tools/facts.cpp). The JavaScript in these blocks is checked
+// by no one: what each calls on the page is described, for TypeScript, in
+// web/types/zaro-hangman.d.ts; keep the two alike.
 // clang-format off
 EM_ASYNC_JS(int, page_read, (char* buffer, int capacity), {
     const bytes = await Module.hangmanInput.read(capacity);
