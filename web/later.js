@@ -1,10 +1,9 @@
 // What the page needs only once the game shows its first prompt: the
-// player's record and "Your games", a result to share, and updates (the
-// service worker that keeps the site, and the note of a newer version).
+// player's record and "Your games", and updates (the service worker that
+// keeps the site, and the note of a newer version).
 // main.js loads this module a while after that prompt's frame, so that none
 // of it is on the way to the prompt nor to the player's first answer; the service worker keeps it with every other
 // file, so it loads offline too.
-import { offerShare } from './named/share.js';
 import { Updates } from './offline/update.js';
 import { RECORDED_ENDING } from './played/entry.js';
 import { tellPlayed } from './played/played-notes.js';
@@ -36,7 +35,7 @@ import { PlayedView } from './played/played-view.js';
  * What it gives the page.
  * @typedef {object} Later
  * @property {() => boolean} updateWaits whether a newer version waits for the next new run
- * @property {(game: EndedGame) => void} ended a game ended: its result offered to share, and recorded
+ * @property {(game: EndedGame) => void} ended a game ended: it goes into the record
  * @property {() => void} openRecord "Your games" opened
  */
 
@@ -59,7 +58,6 @@ export function startLater({ notes, storage, dialog, version }) {
   return {
     updateWaits: () => updates.waiting,
     ended: ({ named, run, game, points, found, ending }) => {
-      offerShare(notes, named, game, points, found);
       if (run !== null) played.record({ named, run, game, points, found, ending: RECORDED_ENDING[ending] });
     },
     openRecord: () => view.open(),

@@ -1,7 +1,7 @@
 // The page, wired: the game's transcript as text, the board that draws it,
 // the field and keypad a player types into, a run of the game kept across
-// reloads and updates in one tab at a time, the game an address names; and,
-// once the first prompt is on screen (later.js), its result to share, the
+// reloads and updates in one tab at a time, the game an address names, its
+// result to share; and, once the first prompt is on screen (later.js), the
 // player's record of games, and updates. Each part has a module of its own;
 // here they meet.
 import { claim, compiled } from './start.js';
@@ -15,6 +15,7 @@ import { Run } from './run/run.js';
 import { loadGame } from './game/game.js';
 import { pageStorage } from './storage.js';
 import { choose, followAddress } from './named/choice.js';
+import { offerShare } from './named/share.js';
 import { followRun } from './offline/follow.js';
 import { holdFiles } from './offline/channel.js';
 import { ENDING } from 'zaro-hangman-facts';
@@ -103,6 +104,7 @@ const game = loadGame(compiled, run, {
   ended: (number, points, found, ending) => {
     board.gameEnded();
     field.answering(ending !== ENDING.quit); // the play-again prompt follows
+    offerShare(notes, run.named, number, points, found); // with the score line, at once
     const game = { named: run.named, run: run.id, game: number, points, found, ending };
     loadLater().then((loaded) => loaded.ended(game));
   },
