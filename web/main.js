@@ -55,6 +55,10 @@ const loadLater = () =>
   (later ??= /** @type {Promise<typeof import('./later.js')>} */ (import(`./later.js?${VERSION}`)).then(
     ({ startLater }) =>
       (ready = startLater({ notes, storage, dialog: byId('played', HTMLDialogElement), version: VERSION })),
+    (error) => {
+      later = null; // not fetched (the network gone, say): the next use asks again
+      throw error;
+    },
   ));
 // Not a tap on the transcript around it, which may start a new run.
 byId('your-games', HTMLElement).addEventListener('click', (event) => {

@@ -49,7 +49,7 @@ export class Board {
   // button that hides it, `storage` where the choice is kept.
   /**
    * @param {HTMLElement} root
-   * @param {{ keypad: HTMLElement, toggle: HTMLElement, storage: Pick<Storage, 'getItem' | 'setItem' | 'removeItem'> }} parts
+   * @param {{ keypad: HTMLElement, toggle: HTMLElement, storage: import('../storage.js').PageStorage }} parts
    */
   constructor(root, { keypad, toggle, storage }) {
     this.#root = root;

@@ -21,7 +21,7 @@ const NOT_KEPT = 'This game cannot be kept on this device: it will be lost if th
 /**
  * What a run needs of the page.
  * @typedef {object} RunPage
- * @property {Pick<Storage, 'getItem' | 'setItem' | 'removeItem'>} storage where the run is kept
+ * @property {import('../storage.js').PageStorage} storage where the run is kept
  * @property {import('../screen/transcript.js').Transcript} transcript
  * @property {import('../screen/notes.js').Notes} notes
  * @property {import('../screen/field.js').Field} field
