@@ -3,15 +3,19 @@
 // module with WebAssembly.compileStreaming, then writes the prompt's text;
 // with `keep`, a service worker keeps its three files and serves them first,
 // as the page's own does. Returns the directory that holds it.
-import { copyFileSync, mkdtempSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { copyFileSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { site } from '../web/tests/browser/browser.js';
+import { serve, site } from '../web/tests/browser/browser.js';
+import { launch } from '../web/tests/browser/engines/chromium.js';
 
 export const PROMPT = 'Enter your guess: ';
 
+const newDir = () => mkdtempSync(path.join(tmpdir(), 'zaro-hangman-floor-'));
+
 export function floorSite(keep = false) {
-  const dir = mkdtempSync(path.join(tmpdir(), 'zaro-hangman-floor-'));
+  const dir = newDir();
   const register = keep ? "navigator.serviceWorker.register('sw.js');\n" : '';
   writeFileSync(
     path.join(dir, 'index.html'),
@@ -32,5 +36,74 @@ export function floorSite(keep = false) {
       `self.addEventListener('fetch', (e) => e.respondWith(caches.match(e.request, { ignoreSearch: true }).then((r) => r ?? fetch(e.request))));\n`,
   );
   copyFileSync(path.join(site, 'zaro-hangman.wasm'), path.join(dir, 'zaro-hangman.wasm'));
+  return dir;
+}
+
+// Two pages that tell where the page's time goes beyond the floor's
+// (bench/web-compare.mjs). The core's floor: the floor page, whose script
+// starts the game's own module (its glue, emscripten's) on what it
+// compiled and writes what the game writes until its first read.
+export function coreFloorSite() {
+  const dir = floorSite();
+  const entry = path.join(dir, 'core.js');
+  writeFileSync(
+    entry,
+    "import createHangman from 'zaro-hangman';\n" +
+      "const compiled = WebAssembly.compileStreaming(fetch('zaro-hangman.wasm'));\n" +
+      "const screen = document.querySelector('pre');\n" +
+      'const text = new TextDecoder();\n' +
+      'const game = await createHangman({\n' +
+      '  instantiateWasm: (imports, receive) => {\n' +
+      '    compiled.then((code) => WebAssembly.instantiate(code, imports)).then(receive);\n' +
+      '    return {};\n' +
+      '  },\n' +
+      '  hangmanInput: { read: () => new Promise(() => {}), pending: () => 0, takeOneKey() {} },\n' +
+      '  hangmanOutput: (bytes) => screen.append(text.decode(bytes)),\n' +
+      '  hangmanSeed: () => 1,\n' +
+      '  hangmanGame: { started() {}, ended() {}, word() {} },\n' +
+      '});\n' +
+      "game.ccall('play_run', null, ['number', 'number'], [0, 0], { async: true });\n",
+  );
+  const glue = path.resolve(site, '../page/zaro-hangman.js');
+  execFileSync('esbuild', [
+    entry,
+    '--bundle',
+    '--minify',
+    '--format=esm',
+    '--target=es2022',
+    '--log-level=warning',
+    `--alias:zaro-hangman=${glue}`,
+    `--outfile=${path.join(dir, 'floor.js')}`,
+  ]);
+  rmSync(entry);
+  return dir;
+}
+
+// The page drawn: the page's own document as it stands at its first prompt
+// (the board, the transcript, the keypad on a phone), with its style sheet
+// and no script at all. (Its prompt is typed into the document by the
+// parser, so the watcher sees it as it sees the others'.)
+export async function drawnSite() {
+  const dir = newDir();
+  for (const file of readdirSync(site))
+    if (!file.endsWith('.js')) copyFileSync(path.join(site, file), path.join(dir, file));
+  const server = await serve();
+  const browser = await launch();
+  try {
+    const context = await browser.newContext({ viewport: { width: 412, height: 915 }, isMobile: true, hasTouch: true });
+    const tab = await context.newPage();
+    await tab.goto(server.url);
+    await tab.waitForFunction((prompt) => document.getElementById('transcript')?.textContent.endsWith(prompt), PROMPT);
+    const html = await tab.evaluate(() => `<!doctype html>\n${document.documentElement.outerHTML}\n`);
+    // Without scripts, the policy that guards them is not needed; it would
+    // refuse the style the page's script gave the transcript.
+    const page = html
+      .replace(/<script\b[^>]*><\/script>/g, '')
+      .replace(/<meta http-equiv="Content-Security-Policy"[^>]*>/, '');
+    writeFileSync(path.join(dir, 'index.html'), page);
+  } finally {
+    await browser.close();
+    server.close();
+  }
   return dir;
 }

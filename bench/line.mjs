@@ -12,7 +12,9 @@ async function time(lines) {
   return performance.now() - begin;
 }
 
-await time(100000);  // warm up
+await time(100000); // warm up
 const short = await time(100000);
 const long = await time(1000000);
-console.log(`40 reads after a paste of 100,000 lines: ${short.toFixed(1)} ms; of 1,000,000 lines: ${long.toFixed(1)} ms`);
+console.log(
+  `40 reads after a paste of 100,000 lines: ${short.toFixed(1)} ms; of 1,000,000 lines: ${long.toFixed(1)} ms`,
+);

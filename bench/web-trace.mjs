@@ -36,17 +36,28 @@ const CAUSES = [
   [/wasm|^FlushInstructionCache$/i, 'wasm: compile, instantiate, lazy compiles'],
   [/^(v8\.compile|v8\.produce|V8\.Compile|V8\.Parse|V8\.CollectSourcePositions|V8\.BytecodeBudget)/, 'script compile'],
   [/^(EvaluateScript|v8\.evaluateModule|v8\.run)$/, 'script run (top level)'],
-  [/^(FunctionCall|v8\.callFunction|RunMicrotasks|TimerFire|FireAnimationFrame|EventDispatch|ResolvePromise)$/, 'script run (callbacks: the glue, the core)'],
+  [
+    /^(FunctionCall|v8\.callFunction|RunMicrotasks|TimerFire|FireAnimationFrame|EventDispatch|ResolvePromise)$/,
+    'script run (callbacks: the glue, the core)',
+  ],
   [/GC|Heap/i, 'garbage collection'],
-  [/^(DocumentLoader|LocalWindowProxy|ContextCreatedNotification|InstallConditionalFeatures|CommitLoad|HTMLDocumentParser|DecodedDataDocumentParser|V8\.DeserializeContext|v8\.newInstance)/, 'navigation, document and script context'],
-  [/^(ThreadControllerImpl::RunTask|RunTask|Receive mojo|SimpleWatcher|Closed mojo|BlinkScheduler|PageTimingMetricsSender)/, 'tasks and messages (the scheduler, IPC)'],
+  [
+    /^(DocumentLoader|LocalWindowProxy|ContextCreatedNotification|InstallConditionalFeatures|CommitLoad|HTMLDocumentParser|DecodedDataDocumentParser|V8\.DeserializeContext|v8\.newInstance)/,
+    'navigation, document and script context',
+  ],
+  [
+    /^(ThreadControllerImpl::RunTask|RunTask|Receive mojo|SimpleWatcher|Closed mojo|BlinkScheduler|PageTimingMetricsSender)/,
+    'tasks and messages (the scheduler, IPC)',
+  ],
 ];
 const causeOf = (name) => CAUSES.find(([pattern]) => pattern.test(name))?.[1] ?? `other (${name})`;
 
 // Marks the prompt's painted frame in the trace, and tells the driver.
 function watch([prompt, mark]) {
   const changed = (records) =>
-    records.flatMap((r) => (r.type === 'characterData' ? [r.target.data] : [...r.addedNodes].map((n) => n.textContent)));
+    records.flatMap((r) =>
+      r.type === 'characterData' ? [r.target.data] : [...r.addedNodes].map((n) => n.textContent ?? ''),
+    );
   const observer = new MutationObserver((records) => {
     if (!changed(records).some((t) => t.endsWith(prompt))) return;
     observer.disconnect();
@@ -82,7 +93,9 @@ async function traceOne(url) {
 function breakdown(events) {
   const mark = events.find((e) => e.name === MARK && e.cat.includes('blink.user_timing'));
   if (!mark) throw new Error('the trace has no mark of the prompt');
-  const main = events.find((e) => e.ph === 'M' && e.name === 'thread_name' && e.pid === mark.pid && e.args.name === 'CrRendererMain');
+  const main = events.find(
+    (e) => e.ph === 'M' && e.name === 'thread_name' && e.pid === mark.pid && e.args.name === 'CrRendererMain',
+  );
   const start = events.find(
     (e) => e.pid === mark.pid && e.name === 'navigationStart' && e.cat.includes('blink.user_timing'),
   )?.ts;
@@ -126,7 +139,8 @@ function breakdown(events) {
 const floorDir = floorSite();
 const servers = { page: await serve(), floor: await serve(floorDir) };
 const runs = { page: [], floor: [] };
-for (let i = 0; i < loads; ++i) for (const name of ['page', 'floor']) runs[name].push(await traceOne(servers[name].url));
+for (let i = 0; i < loads; ++i)
+  for (const name of ['page', 'floor']) runs[name].push(await traceOne(servers[name].url));
 await browser.close();
 for (const server of Object.values(servers)) server.close();
 rmSync(floorDir, { recursive: true, force: true });
@@ -140,5 +154,6 @@ const causes = [...new Set([...page.causes.keys(), ...floor.causes.keys()])]
   .sort((a, b) => b[1] - a[1]);
 console.log(`main thread, navigation to the prompt's painted frame; phone, CPU 4x; median of ${loads} traced loads`);
 console.log(`${'cause'.padEnd(56)} ${'page'.padStart(9)} ${'floor'.padStart(9)}`);
-for (const [cause, p, f] of causes) console.log(`${cause.padEnd(56)} ${p.toFixed(0).padStart(6)} ms ${f.toFixed(0).padStart(6)} ms`);
+for (const [cause, p, f] of causes)
+  console.log(`${cause.padEnd(56)} ${p.toFixed(0).padStart(6)} ms ${f.toFixed(0).padStart(6)} ms`);
 console.log(`${'whole'.padEnd(56)} ${page.total.toFixed(0).padStart(6)} ms ${floor.total.toFixed(0).padStart(6)} ms`);

@@ -7,6 +7,7 @@ import { readFile, writeFile } from 'node:fs/promises';
 import http from 'node:http';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
 
 const build = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../../build/web');
 export const site = path.join(build, 'site');
@@ -84,8 +85,10 @@ const withHooks = (body) =>
 // `delay` ms late when given (a slow network for that version only);
 // `stall(ms)` answers every request that late, or never (Infinity), as a bad
 // network does; `outage(true)` refuses every connection until `outage(false)`.
-// With `hooks`, every copy of the page has the hooks, the service worker's too.
-export async function serve(root = site, { hooks: always = false } = {}) {
+// With `hooks`, every copy of the page has the hooks, the service worker's too;
+// with `gzip`, what a browser accepts gzipped comes gzipped, as most hosts
+// send it (the benchmark's model of a phone's network counts the bytes).
+export async function serve(root = site, { hooks: always = false, gzip = false } = {}) {
   let from = root;
   let stall = 0;
   let out = false;
@@ -108,8 +111,14 @@ export async function serve(root = site, { hooks: always = false } = {}) {
     try {
       let body = await readFile(file);
       if (name === '/index.html' && (url.search || always)) body = withHooks(body);
-      response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
-      response.end(body);
+      const type = types[path.extname(file)] ?? 'application/octet-stream';
+      if (gzip && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+        response.writeHead(200, { 'Content-Type': type, 'Content-Encoding': 'gzip' });
+        response.end(gzipSync(body, { level: 9 }));
+      } else {
+        response.writeHead(200, { 'Content-Type': type });
+        response.end(body);
+      }
     } catch {
       response.writeHead(404);
       response.end();
