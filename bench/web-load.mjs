@@ -127,6 +127,14 @@ export async function loader() {
   return { load, fresh, returning, close: () => browser.close() };
 }
 
+// The first answer's input: a key of the keypad tapped (the phone), or a
+// letter and Enter (the desktop).
+export const tap = (tab) => tab.tap('#keypad [data-key="E"]');
+export const type = async (tab) => {
+  await tab.keyboard.press('e');
+  await tab.keyboard.press('Enter');
+};
+
 export const quartiles = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
   const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];

@@ -22,7 +22,7 @@ import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { serve, site } from '../web/tests/browser/browser.js';
 import { floorSite } from './floor.mjs';
-import { alternate, loader, ms, PHONE, quartiles, SLOWDOWN, spread } from './web-load.mjs';
+import { alternate, loader, ms, PHONE, quartiles, SLOWDOWN, spread, tap, type } from './web-load.mjs';
 
 const loads = Math.max(15, Number(process.argv[2] ?? 15));
 const { load, fresh, returning, close } = await loader();
@@ -33,11 +33,6 @@ const [pageUrl, floorUrl, keptFloorUrl] = [servers.page.url, servers.floor.url, 
 
 const phone = await alternate(loads, [pageUrl, floorUrl], (url) => fresh(url, PHONE, { cpu: SLOWDOWN, shifts: true }));
 const desktop = await alternate(loads, [pageUrl, floorUrl], (url) => fresh(url, {}, {}));
-const tap = (tab) => tab.tap('#keypad [data-key="E"]');
-const type = async (tab) => {
-  await tab.keyboard.press('e');
-  await tab.keyboard.press('Enter');
-};
 const [phoneAnswers] = await alternate(loads, [pageUrl], (url) => fresh(url, PHONE, { cpu: SLOWDOWN, answer: tap }));
 const [desktopAnswers] = await alternate(loads, [pageUrl], (url) => fresh(url, {}, { answer: type }));
 const kept = { page: await returning(pageUrl, PHONE), floor: await returning(keptFloorUrl, PHONE) };
