@@ -41,30 +41,28 @@ export function floorSite(keep = false) {
 
 // Two pages that tell where the page's time goes beyond the floor's
 // (bench/web-compare.mjs). The core's floor: the floor page, whose script
-// starts the game's own module (its glue, emscripten's) on what it
-// compiled and writes what the game writes until its first read.
+// starts the game's own module with the page's own loader (game/game.js)
+// on what it compiled, and writes what the game writes until its first read.
 export function coreFloorSite() {
   const dir = floorSite();
   const entry = path.join(dir, 'core.js');
+  const game = path.resolve(import.meta.dirname, '../web/game/game.js');
   writeFileSync(
     entry,
-    "import createHangman from 'zaro-hangman';\n" +
+    `import { loadGame } from ${JSON.stringify(game)};\n` +
       "const compiled = WebAssembly.compileStreaming(fetch('zaro-hangman.wasm'));\n" +
       "const screen = document.querySelector('pre');\n" +
       'const text = new TextDecoder();\n' +
-      'const game = await createHangman({\n' +
-      '  instantiateWasm: (imports, receive) => {\n' +
-      '    compiled.then((code) => WebAssembly.instantiate(code, imports)).then(receive);\n' +
-      '    return {};\n' +
-      '  },\n' +
-      '  hangmanInput: { read: () => new Promise(() => {}), pending: () => 0, takeOneKey() {} },\n' +
-      '  hangmanOutput: (bytes) => screen.append(text.decode(bytes)),\n' +
-      '  hangmanSeed: () => 1,\n' +
-      '  hangmanGame: { started() {}, ended() {}, word() {} },\n' +
-      '});\n' +
-      "game.ccall('play_run', null, ['number', 'number'], [0, 0], { async: true });\n",
+      'const run = {\n' +
+      '  read: () => new Promise(() => {}),\n' +
+      '  pending: () => 0,\n' +
+      '  takeOneKey() {},\n' +
+      '  wrote: (bytes) => screen.append(text.decode(bytes)),\n' +
+      '  seed: () => 1,\n' +
+      '};\n' +
+      '(await loadGame(compiled, run, { started() {}, ended() {}, word() {} })).play(null);\n',
   );
-  const glue = path.resolve(site, '../page/zaro-hangman.js');
+  const stage = path.resolve(site, '../page');
   execFileSync('esbuild', [
     entry,
     '--bundle',
@@ -72,7 +70,8 @@ export function coreFloorSite() {
     '--format=esm',
     '--target=es2022',
     '--log-level=warning',
-    `--alias:zaro-hangman=${glue}`,
+    `--alias:zaro-hangman=${path.join(stage, 'zaro-hangman.js')}`,
+    `--alias:zaro-hangman-facts=${path.join(stage, 'zaro-hangman-facts.mjs')}`,
     `--outfile=${path.join(dir, 'floor.js')}`,
   ]);
   rmSync(entry);
@@ -82,15 +81,16 @@ export function coreFloorSite() {
 // The page drawn: the page's own document as it stands at its first prompt
 // (the board, the transcript, the keypad on a phone), with its style sheet
 // and no script at all. (Its prompt is typed into the document by the
-// parser, so the watcher sees it as it sees the others'.)
-export async function drawnSite() {
+// parser, so the watcher sees it as it sees the others'.) Drawn on `phone`,
+// a browser context's options.
+export async function drawnSite(phone) {
   const dir = newDir();
   for (const file of readdirSync(site))
     if (!file.endsWith('.js')) copyFileSync(path.join(site, file), path.join(dir, file));
   const server = await serve();
   const browser = await launch();
   try {
-    const context = await browser.newContext({ viewport: { width: 412, height: 915 }, isMobile: true, hasTouch: true });
+    const context = await browser.newContext(phone);
     const tab = await context.newPage();
     await tab.goto(server.url);
     await tab.waitForFunction((prompt) => document.getElementById('transcript')?.textContent.endsWith(prompt), PROMPT);

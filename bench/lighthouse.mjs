@@ -9,6 +9,7 @@ import * as chromeLauncher from 'chrome-launcher';
 import lighthouse from 'lighthouse';
 import { serve } from '../web/tests/browser/browser.js';
 import { floorSite } from './floor.mjs';
+import { quartiles } from './web-load.mjs';
 
 const runs = Math.max(1, Number(process.argv[2] ?? 3));
 const FIGURES = {
@@ -42,7 +43,7 @@ try {
   rmSync(floorDir, { recursive: true, force: true });
 }
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const median = (values) => quartiles(values).median;
 const score = (name) => Math.round(100 * median(results[name].map((lhr) => lhr.categories.performance.score ?? 0)));
 const figure = (name, audit) => {
   const value = median(results[name].map((lhr) => lhr.audits[audit].numericValue ?? 0));

@@ -29,7 +29,7 @@ if (positionals.length < 2) {
   process.exit(2);
 }
 const loads = Math.max(1, Number(values.loads));
-const made = { floor: floorSite, core: coreFloorSite, drawn: drawnSite };
+const made = { floor: floorSite, core: coreFloorSite, drawn: () => drawnSite(PHONE) };
 /** @type {Map<string, string>} the pages made for this run, by name */
 const dirs = new Map();
 for (const name of positionals) if (name in made && !dirs.has(name)) dirs.set(name, await made[name]());

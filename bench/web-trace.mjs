@@ -10,9 +10,9 @@ import { rmSync } from 'node:fs';
 import { serve } from '../web/tests/browser/browser.js';
 import { launch } from '../web/tests/browser/engines/chromium.js';
 import { floorSite, PROMPT } from './floor.mjs';
+import { PHONE, SLOWDOWN } from './web-load.mjs';
 
 const loads = Math.max(1, Number(process.argv[2] ?? 5));
-const PHONE = { viewport: { width: 412, height: 915 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2.625 };
 const MARK = 'bench-prompt';
 const CATEGORIES = [
   'devtools.timeline',
@@ -79,7 +79,7 @@ async function traceOne(url) {
   const context = await browser.newContext(PHONE);
   await context.addInitScript(watch, [PROMPT, MARK]);
   const tab = await context.newPage();
-  await (await context.newCDPSession(tab)).send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  await (await context.newCDPSession(tab)).send('Emulation.setCPUThrottlingRate', { rate: SLOWDOWN });
   const marked = tab.waitForEvent('console', { predicate: (m) => m.text() === MARK, timeout: 30000 });
   await browser.startTracing(tab, { categories: CATEGORIES.split(',') });
   await tab.goto(url, { waitUntil: 'commit' });
