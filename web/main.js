@@ -96,6 +96,8 @@ const run = new Run({
 });
 // A screen reader hears the run as it goes, as a terminal's would.
 announce(run, spoken);
+// Its events as DOM events too, which the page's tests wait on.
+run.listen((event) => document.dispatchEvent(new CustomEvent('run', { detail: event.type })));
 
 // The game is fetched and compiled while the page is set up and this tab
 // learns whether it may play.

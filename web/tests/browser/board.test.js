@@ -16,8 +16,10 @@ import {
   open,
   paste,
   perfectInput,
+  answer,
+  enter,
+  frames,
   screen,
-  settle,
   waitForScreen,
   waitInPage,
 } from './browser.js';
@@ -73,7 +75,6 @@ const fromBoard = (page, touch) =>
 
 // The board matches the transcript at this prompt.
 async function assertBoard(page, what, touch = false) {
-  await new Promise((resolve) => setTimeout(resolve, 50)); // a frame to draw in
   const lines = await screen(page);
   const want = fromTranscript(lines);
   const got = await fromBoard(page, touch);
@@ -106,15 +107,41 @@ function randomLine(next, words, player, touch = false) {
   return !touch && next() < 0.1 ? one() + one() : one();
 }
 
-// Sends `line` as a player would: typed and entered, or tapped on the keypad.
-async function send(page, line, touch) {
-  if (touch) {
-    await page.click(`#keypad button[data-key="${line}"]`);
-  } else {
-    await page.type(line);
-    await page.press('Enter');
-  }
-  await settle(page);
+// Sends `line` as a player would, typed and entered or tapped on the
+// keypad, and waits for the game's answer and the frame that draws it.
+const send = (page, line, touch) =>
+  touch ? answer(page, () => page.click(`#keypad button[data-key="${line}"]`)) : enter(page, line);
+
+// Frames after the board draws a guess in which an animation it started
+// would have told its start: checked for none where none may move.
+const NO_MOTION_FRAMES = 3;
+
+// Enters `line` and returns the board's motion: the animations under way in
+// the frame that draws the guess (read as the board is changed, before time
+// moves on), once the board shows `letter` among those tried. Each start of
+// an animation from then on is counted in window.motion.started.
+async function motionAfter(page, line, letter) {
+  await page.script(() => {
+    const motion = { atDraw: /** @type {string[] | null} */ (null), started: /** @type {string[]} */ ([]) };
+    window.motion = motion;
+    document.addEventListener('animationstart', (e) => motion.started.push(e.animationName));
+    new MutationObserver((_, observer) => {
+      observer.disconnect();
+      motion.atDraw = document.getAnimations().map((a) => a.animationName);
+    }).observe(document.getElementById('board'), {
+      subtree: true,
+      childList: true,
+      characterData: true,
+      attributes: true,
+    });
+  });
+  await enter(page, line);
+  await waitInPage(page, () => window.motion.atDraw !== null);
+  const tried = await page.script(() =>
+    [...document.querySelectorAll('#board [data-part="tried"] li')].map((li) => li.firstChild.textContent),
+  );
+  assert.ok(tried.includes(letter), `the board shows ${letter} tried: ${tried}`);
+  return page.script(() => ({ atDraw: window.motion.atDraw }));
 }
 
 const playerOf = (lines) => Number(lines.findLast((l) => l.startsWith('Player '))?.split(' ')[1] ?? 1);
@@ -152,7 +179,7 @@ async function randomRun(page, seed, steps, { touch = false, reloads = true } = 
       await page.reload();
       ++reloaded;
       await waitForScreen(page, (l) => l.join('\n') === before.join('\n'));
-      await new Promise((resolve) => setTimeout(resolve, 50));
+      await frames(page, 1); // the board's
       assert.deepEqual(await fromBoard(page, touch), board, `seed ${seed}: the board after a reload at step ${step}`);
     }
   }
@@ -169,7 +196,9 @@ forEachEngine((use) => {
 
   test('at every prompt of a random run the board shows what the transcript says, reloads included', async () => {
     let reloads = 0;
-    for (const seed of [SEED, SEED + 1]) {
+    // A second seed in one engine: the more random steps, the more paths,
+    // and the board's drawing is the same code in every engine.
+    for (const seed of use.once ? [SEED, SEED + 1] : [SEED]) {
       const page = await open(use, { now: NOW });
       const { typed, reloaded } = await randomRun(page, seed, 60);
       reloads += reloaded;
@@ -186,8 +215,7 @@ forEachEngine((use) => {
     // Many words found and missed; the board is drawn once a frame, not per guess.
     const lines = [];
     for (let i = 0; i < 3000; ++i) lines.push(randomLine(next, words.slice(i % 40), 1));
-    await paste(page, `${lines.join('\n')}\n`);
-    await settle(page);
+    await answer(page, () => paste(page, `${lines.join('\n')}\n`));
     await assertBoard(page, 'after the paste');
     await page.close();
   });
@@ -218,7 +246,6 @@ forEachEngine((use) => {
     // The clock's first word is HUTCHINSON.
     const page = await open(use, { now: NOW, phone: PHONE });
     for (const key of 'EHQN') await send(page, key, true);
-    await new Promise((resolve) => setTimeout(resolve, 100));
     const board = await page.accessibilityTree('#board');
     assert.match(board, /region "The board"/);
     assert.match(board, /img "10 letters: H, 3 blanks, H, blank, N, 2 blanks, N"/);
@@ -233,19 +260,22 @@ forEachEngine((use) => {
 
   test('nothing moves for a player who wants no motion; the light scheme is light', needs('emulate'), async () => {
     const page = await open(use, { now: NOW });
-    const animationsAfter = async (line) => {
-      await page.type(line);
-      await page.press('Enter');
-      await new Promise((resolve) => setTimeout(resolve, 60));
-      return page.script(() => document.getAnimations().length);
-    };
     await page.emulate({ reducedMotion: 'no-preference', colorScheme: 'light' });
-    assert.ok((await animationsAfter('h')) > 0, 'a letter found moves by default');
+    const found = await motionAfter(page, 'h', 'H');
+    assert.ok(found.atDraw.includes('found'), `a letter found moves by default: ${found.atDraw}`);
+    await waitInPage(page, () => window.motion.started.includes('found'));
     const background = await page.script(() => getComputedStyle(document.body).backgroundColor);
     assert.equal(background, 'rgb(255, 255, 255)');
     await page.emulate({ reducedMotion: 'reduce', colorScheme: 'dark' });
-    assert.equal(await animationsAfter('u'), 0, 'a letter found');
-    assert.equal(await animationsAfter('q'), 0, 'a part drawn');
+    for (const [line, letter, what] of [
+      ['u', 'U', 'a letter found'],
+      ['q', 'Q', 'a part drawn'],
+    ]) {
+      const motion = await motionAfter(page, line, letter);
+      await frames(page, NO_MOTION_FRAMES);
+      const started = await page.script(() => window.motion.started);
+      assert.deepEqual([motion.atDraw, started], [[], []], what);
+    }
     assert.equal(await page.script(() => getComputedStyle(document.body).backgroundColor), 'rgb(0, 0, 0)');
     await page.close();
   });
@@ -253,17 +283,19 @@ forEachEngine((use) => {
   test('a player may hide the board; the choice is kept on the device', async () => {
     const page = await open(use, { now: NOW, keep: true });
     await waitInPage(page, () => !document.getElementById('board').hidden); // drawn at the next frame
-    await page.click('#board-toggle');
-    await settle(page);
+    const toggle = async () => {
+      await page.click('#board-toggle');
+      await frames(page, 1); // the board's
+    };
+    await toggle();
     const after = () =>
       page.script(() => [document.getElementById('board').hidden, document.getElementById('board-toggle').textContent]);
     assert.deepEqual(await after(), [true, 'Show the board']);
     await page.reload();
     await waitForScreen(page, firstPrompt);
-    await settle(page);
+    await frames(page, 1);
     assert.deepEqual(await after(), [true, 'Show the board']);
-    await page.click('#board-toggle');
-    await settle(page);
+    await toggle();
     assert.deepEqual(await after(), [false, 'Hide the board']);
     await page.close();
   });

@@ -8,6 +8,7 @@ import http from 'node:http';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
+import { transcriptOf } from './core.js';
 
 const build = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../../build/web');
 export const site = path.join(build, 'site');
@@ -38,6 +39,18 @@ const types = {
 // serves at a reload, carries the same script and so the same changes.
 function hooks() {
   const params = new URLSearchParams(location.search);
+  // How often the game has stopped for the player in this document (it
+  // waits for them, or its run ended), and whether it stands stopped now
+  // (until it takes what was sent, or a run starts): the page tells each of
+  // the run's events as a `run` event.
+  window.stops = 0;
+  window.stopped = false;
+  document.addEventListener('run', (e) => {
+    if (e.detail === 'waiting' || e.detail === 'ended') {
+      ++window.stops;
+      window.stopped = true;
+    } else if (e.detail === 'taken' || e.detail === 'started') window.stopped = false;
+  });
   window.violations = [];
   window.errors = [];
   document.addEventListener('securitypolicyviolation', (e) =>
@@ -81,22 +94,27 @@ const withHooks = (body) =>
   Buffer.from(body.toString('utf8').replace('<title>', '<script src="test-hooks.js"></script>\n<title>'));
 
 // Serves the site as any static web host would; `serveFrom` puts another
-// build of it in place, as an update of the host does, its files answered
-// `delay` ms late when given (a slow network for that version only);
+// build of it in place, as an update of the host does, its files held back
+// when asked (`held`: a slow network for that version only) until the
+// function it returns releases them;
 // `stall(ms)` answers every request that late, or never (Infinity), as a bad
-// network does; `outage(true)` refuses every connection until `outage(false)`.
+// network does; `hold()` answers none until the function it returns is
+// called, as a slow one does; `outage(true)` refuses every connection until
+// `outage(false)`.
 // With `hooks`, every copy of the page has the hooks, the service worker's too;
 // with `gzip`, what a browser accepts gzipped comes gzipped, as most hosts
 // send it (the benchmark's model of a phone's network counts the bytes).
 export async function serve(root = site, { hooks: always = false, gzip = false } = {}) {
   let from = root;
   let stall = 0;
+  let holding = null; // resolves once held requests may be answered
   let out = false;
-  const delays = new Map();
+  const held = new Map(); // a build's root -> released once its files may go
   const server = http.createServer(async (request, response) => {
     if (out) return request.socket.destroy();
     if (stall === Infinity) return; // the connection stays open, unanswered
     if (stall) await new Promise((resolve) => setTimeout(resolve, stall));
+    await holding;
     const url = new URL(request.url, 'http://host');
     if (url.pathname === '/test-hooks.js') {
       response.writeHead(200, { 'Content-Type': 'text/javascript' });
@@ -104,8 +122,7 @@ export async function serve(root = site, { hooks: always = false, gzip = false }
       return;
     }
     const root = from;
-    const delay = delays.get(root) ?? 0;
-    if (delay) await new Promise((resolve) => setTimeout(resolve, delay));
+    await held.get(root);
     const name = url.pathname.replace(/\/$/, '/index.html');
     const file = path.join(root, path.normalize(name));
     try {
@@ -128,11 +145,25 @@ export async function serve(root = site, { hooks: always = false, gzip = false }
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
-    serveFrom: (other, { delay = 0 } = {}) => {
+    serveFrom: (other, { held: holding = false } = {}) => {
       from = other;
-      delays.set(other, delay);
+      if (!holding) return () => {};
+      let release = () => {};
+      held.set(other, new Promise((resolve) => (release = resolve)));
+      return () => {
+        held.delete(other);
+        release(undefined);
+      };
     },
     stall: (ms) => (stall = ms),
+    hold: () => {
+      let release = () => {};
+      holding = new Promise((resolve) => (release = resolve));
+      return () => {
+        holding = null;
+        release(undefined);
+      };
+    },
     outage: (on) => {
       out = on;
       if (on) server.closeAllConnections();
@@ -161,9 +192,10 @@ export const address = (server, { now, refuse, share, hash = '' } = {}) => {
 
 // Opens the page in a fresh browser context of `use` (see engines.js), with
 // the clock frozen at `now` (milliseconds) when given, on a phone's screen
-// ({ width, height }) when asked, and waits for the first prompt.
-export async function open(use, { now, phone, keep, refuse, share, hash } = {}) {
-  const page = await use.browser.open(address(use.server, { now, refuse, share, hash }), { phone, keep });
+// ({ width, height }) when asked, apart from every other page (`own`) when
+// asked, and waits for the first prompt.
+export async function open(use, { now, phone, keep, own, refuse, share, hash } = {}) {
+  const page = await use.browser.open(address(use.server, { now, refuse, share, hash }), { phone, keep, own });
   await waitForScreen(page, firstPrompt);
   return page;
 }
@@ -212,24 +244,101 @@ export async function waitForScreen(page, holds, seconds = 5) {
   }
 }
 
-// Types a line and Enter, and waits until the game has answered it.
-export async function enter(page, line) {
-  await page.type(line);
-  await page.press('Enter');
-  return settle(page);
+// How long the game may take to answer before a test says it never did:
+// a bound for a failure's report, never a pause; the answers a test waits
+// for take milliseconds, and a loaded machine may make that seconds.
+const ANSWER_MS = 20000;
+
+// Does `action` (a key, a tap, a paste) and waits until the game has
+// answered it: it has stopped for the player since (it waits for them, or
+// its run ended), and a frame has been drawn. Returns the screen then.
+// `ms` bounds the wait, for a big paste that takes longer.
+export async function answer(page, action, ms = ANSWER_MS) {
+  const before = await page.script(() => window.stops);
+  if (typeof before !== 'number') throw new Error('the page has no test hooks');
+  await action();
+  return stoppedSince(page, before, ms);
 }
 
-// Waits until the game has answered: the screen stops changing.
-export async function settle(page) {
-  let last = null;
-  for (let same = 0; same < 4; ) {
-    await new Promise((resolve) => setTimeout(resolve, 40));
-    const now = (await screen(page)).join('\n');
-    same = now === last ? same + 1 : 0;
-    last = now;
-  }
-  return last.split('\n');
+// Waits until the game stands stopped for the player, as a page that has
+// just loaded does once it has played its kept run again; then a frame.
+export const stopped = (page) => stoppedSince(page, -1);
+
+// The screen once the game has stopped for the player more than `before`
+// times in this document and stands stopped, and a frame has been drawn.
+async function stoppedSince(page, before, ms = ANSWER_MS) {
+  await page.script(
+    async ({ before, ms }) => {
+      const stopped = () => window.stops > before && window.stopped;
+      if (!stopped())
+        await new Promise((resolve, reject) => {
+          const late = setTimeout(() => reject(new Error(`the game did not answer in ${ms} ms`)), ms);
+          document.addEventListener('run', function heard() {
+            if (!stopped()) return;
+            clearTimeout(late);
+            document.removeEventListener('run', heard);
+            resolve(undefined);
+          });
+        });
+      // A frame, for what the board draws; a page out of view draws none.
+      await new Promise((resolve) =>
+        document.hidden ? setTimeout(resolve) : requestAnimationFrame(() => setTimeout(resolve)),
+      );
+    },
+    { before, ms },
+  );
+  return screen(page);
 }
+
+// Opens "Your games" as a player does, and waits until the dialog is open:
+// its part of the page loads on first use, and a click on it before then
+// would miss.
+export async function openRecord(page) {
+  await page.click('#your-games');
+  await waitInPage(page, () => document.getElementById('played').open);
+}
+
+// How long a check that nothing happens waits for it not to: what the page
+// does on a key or a tap comes within a frame or two, so a quarter of a
+// second shows that nothing came. On a loaded machine such a check can only
+// pass wrongly, never fail wrongly.
+const QUIET_MS = 250;
+
+// The screen once the page has had a while to do what it should not.
+export async function afterQuiet(page) {
+  await new Promise((resolve) => setTimeout(resolve, QUIET_MS));
+  return screen(page);
+}
+
+// Waits until the page has drawn `count` frames more (one, for what it
+// draws at its next frame), or has had a task, when it is out of view.
+export const frames = (page, count) =>
+  page.script(async (count) => {
+    for (let i = 0; i < count; ++i)
+      await new Promise((resolve) =>
+        document.hidden ? setTimeout(resolve) : requestAnimationFrame(() => setTimeout(resolve)),
+      );
+  }, count);
+
+// Types a line and Enter, and waits until the game has answered it.
+export const enter = (page, line) =>
+  answer(page, async () => {
+    await page.type(line);
+    await page.press('Enter');
+  });
+
+// Types a line and Enter where the page has none of the tests' hooks (a
+// copy its service worker keeps), and waits until the screen `holds`: what
+// the game's answer shows.
+export async function enterUntil(page, line, holds) {
+  await page.type(line);
+  await page.press('Enter');
+  return waitForScreen(page, holds);
+}
+
+// Waits until the line being typed reads `line`: the keys have reached the
+// field (some of the engines' ways of sending text land a moment later).
+export const typedLine = (page, line) => waitForScreen(page, (lines) => lines.length > 0 && lastLine(lines) === line);
 
 // What the page should show after `typed` (lines as sent, the last one the key
 // at the final wait) on the clock `now`: the game's own core, as the page has
@@ -248,11 +357,9 @@ export function waitingScreen(now, typed) {
 
 // The screen the core's transcript tool makes of `typed` with its arguments.
 function transcript(args, typed) {
-  const text = execFileSync('node', [path.join(build, 'web-transcript.js'), ...args], {
-    input: typed,
-    encoding: 'utf8',
-  });
-  return text.split('\n').map((line) => line.trimEnd());
+  return transcriptOf(args, typed)
+    .split('\n')
+    .map((line) => line.trimEnd());
 }
 
 // What the page should show in a run that `seed` names (#seed=N, #daily), as

@@ -7,7 +7,7 @@
 // scheme a player chooses.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { NOW, PHONE, lastLine, open, screen, settle } from './browser.js';
+import { NOW, PHONE, lastLine, open, screen, answer, openRecord } from './browser.js';
 import { forEachEngine } from './engines.js';
 
 const SCHEMES = [
@@ -117,10 +117,7 @@ forEachEngine((use) => {
     skip: use.engine.cannot.touch ?? use.engine.cannot.emulate,
   }, async () => {
     const page = await open(use, { now: NOW, phone: PHONE, hash: '#seed=3' });
-    const tap = async (key) => {
-      await page.click(`#keypad button[data-key="${key}"]`);
-      await settle(page);
-    };
+    const tap = (key) => answer(page, () => page.click(`#keypad button[data-key="${key}"]`));
     // A hit and a miss on KWNSTANTINIDHS, the game's note standing.
     await tap('H');
     await tap('Q');
@@ -129,7 +126,7 @@ forEachEngine((use) => {
     for (const key of 'XZJF') await tap(key);
     assert.equal(lastLine(await screen(page)), 'Press 2 and hit enter to quit');
     await assertContrasts(page, 'between games');
-    await page.click('#your-games');
+    await openRecord(page);
     await assertContrasts(page, 'in "Your games"');
     await page.close();
   });

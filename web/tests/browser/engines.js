@@ -2,12 +2,15 @@
 // tests drive them through, so that each test is written once:
 //
 //   engine.start() -> browser        one browser (or driver) for a test file
-//     browser.open(url, { phone, keep, profile }) -> page
+//     browser.open(url, { phone, keep, profile, own }) -> page
 //                                    a fresh context (no cache, no service
 //                                    worker); `phone` { width, height } shows
 //                                    it as a touch screen, `keep` gives it a
 //                                    profile of its own on disk, `profile`
-//                                    starts a browser on that directory
+//                                    starts a browser on that directory, `own`
+//                                    keeps it apart even from pages of the
+//                                    same origin (where an engine's pages
+//                                    share storage otherwise)
 //     browser.close()
 //   page.script(fn, arg)             runs fn(arg) in the page, awaits it;
 //                                    the screen is read through it (browser.js)
@@ -28,7 +31,7 @@
 // ENGINES=chromium,firefox npm test runs only those; all run by default.
 import { existsSync } from 'node:fs';
 import path from 'node:path';
-import { after, afterEach, before, describe } from 'node:test';
+import { after, afterEach, before, beforeEach, describe } from 'node:test';
 import { serve } from './browser.js';
 import chromium from './engines/chromium.js';
 import firefox from './engines/firefox.js';
@@ -76,22 +79,33 @@ function tracked(browser) {
   };
 }
 
-// Runs `tests(use)` once per engine, in a suite named after it; before the
-// suite the site is served and the browser started (use.server, use.browser,
-// use.engine), and both are stopped after it.
+// The engine that runs the checks whose result no engine changes (the core's
+// own results, a second random run of what every engine already plays once).
+const ONCE = 'chromium';
+
+// Runs `tests(use)` once per engine, in a suite named after it: the browser
+// is started once for the suite (use.browser, use.engine), and the site is
+// served anew for each test (use.server), so that each test's pages have an
+// origin of their own, and nothing one test kept is found by the next.
+// `use.once` is true in the one engine that runs the checks any engine
+// would do alike.
 export function forEachEngine(tests) {
   for (const engine of selected()) {
     describe(engine.name, { skip: missing(engine) }, () => {
-      const use = { engine };
+      const use = { engine, once: engine.name === ONCE };
       before(async () => {
-        use.server = await serve(undefined, { hooks: true });
         use.browser = tracked(await engine.start());
       });
-      afterEach(() => use.browser.closeLeft());
+      beforeEach(async () => {
+        use.server = await serve(undefined, { hooks: true });
+      });
+      afterEach(async () => {
+        await use.browser.closeLeft();
+        use.server.close();
+      });
       after(async () => {
         await use.browser?.closeLeft();
         await use.browser?.close();
-        use.server?.close();
       });
       tests(use);
     });

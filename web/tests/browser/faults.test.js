@@ -35,7 +35,7 @@ const SEED = Number(process.env.FAULTS_SEED ?? 20261217);
 const GUESS_PROMPT = 'Enter your guess:';
 const NOT_KEPT = 'This game cannot be kept on this device: it will be lost if the page is closed or reloaded.';
 const ELSEWHERE = 'The game is open in another tab.';
-const SLOW = 2000; // each file of a slow version
+const HELD_STEPS = 3; // the steps a slow version's files take to come
 const STEPS = [60, 100];
 
 // What the page must show after `run.typed`, ended or not; each screen is
@@ -86,7 +86,8 @@ forEachEngine((use) => {
     // The run as the game has it: the lines typed since it began, whether it
     // ended; `kept`, what a next start plays again once storage has refused
     // (null while every write was kept); `refusing`, whether storage refuses
-    // now, and `refusal` and `outage`, for how many steps more.
+    // now, and `refusal` and `outage`, for how many steps more; `release`
+    // lets the newest version's files go, which `held` steps more do.
     const run = { typed: '', ended: false, kept: null, refusing: false };
     let root = null; // the page the browser was opened with: closing it closes the browser
     let page = null; // the page that plays the run
@@ -129,7 +130,9 @@ forEachEngine((use) => {
         const slow = next() < 0.5;
         const dir = await changedSite((d) => newModule(d, `v${published.length}`), base);
         published.push(dir);
-        server.serveFrom(dir, { delay: slow ? SLOW : 0 });
+        run.release?.();
+        run.release = server.serveFrom(dir, { held: slow });
+        run.held = HELD_STEPS;
         log.push(slow ? 'slow' : 'quick');
         // The browser looks for it, as at every navigation.
         await page.script(() => {
@@ -199,6 +202,10 @@ forEachEngine((use) => {
           await faults[kind]().catch((error) => assert.fail(`${where(step)}\n${error.stack}`));
           await holds(step);
         }
+        if (run.held !== undefined && --run.held <= 0) {
+          run.release();
+          delete run.held;
+        }
         if (run.outage !== undefined && --run.outage <= 0) {
           server.outage(false);
           delete run.outage;
@@ -239,6 +246,7 @@ forEachEngine((use) => {
       }
       t.diagnostic(`${steps} steps; faults: ${log.join(', ')}`);
     } finally {
+      run.release?.();
       server.outage(false);
       await root?.close().catch(() => {});
       server.close();

@@ -4,7 +4,7 @@
 // pickers, many phone keyboards), and IME compositions.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { NOW, PHONE, lastLine, open, settle } from './browser.js';
+import { NOW, PHONE, answer, lastLine, open, typedLine } from './browser.js';
 import { forEachEngine } from './engines.js';
 
 const DEVICES = { desktop: undefined, phone: PHONE };
@@ -20,10 +20,12 @@ forEachEngine((use) => {
         // As a player does: a tap (or a click) on the transcript to type into it.
         await page.click('#terminal');
         await page.ways[way]('é');
-        assert.equal(lastLine(await settle(page)), 'Enter your guess: é');
+        await typedLine(page, 'Enter your guess: é');
         assert.equal(await page.script(() => document.getElementById('line').value), 'é');
-        await page.press('Enter');
-        const lines = await settle(page);
+        const lines = await answer(page, () => page.press('Enter'));
+        // The line sent, as the game echoes it, and nothing after it.
+        assert.ok(lines.includes('Enter your guess: é'), lines.join('\n'));
+        assert.equal(lastLine(lines), 'Enter your guess:');
         assert.equal(lines.filter((l) => l === "Sorry. é isn't in the word.").length, 1);
         assert.equal(lines.filter((l) => l.startsWith('Sorry.')).length, 1, lines.join('\n'));
         await page.close();

@@ -16,7 +16,7 @@ import {
   perfectInput,
   reloadedBy,
   screen,
-  settle,
+  afterQuiet,
   waitForScreen,
   waitInPage,
 } from './browser.js';
@@ -42,19 +42,21 @@ const lineHasFocus = (page) => page.script(() => document.activeElement === docu
 const shareNote = (page) => page.script(() => document.querySelector('[data-note="share"]')?.textContent ?? null);
 
 forEachEngine((use) => {
-  test('every seed of the table plays its order, as the console game does', async () => {
-    for (const r of SEED_TABLE) {
-      const page = await open(use, { now: NOW, hash: `#seed=${r.seed}` });
-      assert.deepEqual(await notes(page), [`The game of seed ${r.seed}.`]);
-      await paste(page, tableInput(r));
-      const lines = await waitForScreen(page, (l) => lastLine(l) === PAUSE, 10);
-      const words = revealed(lines);
-      assert.deepEqual([...words.slice(0, 3), words[4]], r.words, `seed ${r.seed}`);
-      assert.equal(words.length, 5);
-      assert.equal(await hash(page), '', 'the address is not asked for again');
-      await page.close();
-    }
-  });
+  // The core's own order, the same wasm in every engine: checked in one.
+  if (use.once)
+    test('every seed of the table plays its order, as the console game does', async () => {
+      for (const r of SEED_TABLE) {
+        const page = await open(use, { now: NOW, hash: `#seed=${r.seed}` });
+        assert.deepEqual(await notes(page), [`The game of seed ${r.seed}.`]);
+        await paste(page, tableInput(r));
+        const lines = await waitForScreen(page, (l) => lastLine(l) === PAUSE, 10);
+        const words = revealed(lines);
+        assert.deepEqual([...words.slice(0, 3), words[4]], r.words, `seed ${r.seed}`);
+        assert.equal(words.length, 5);
+        assert.equal(await hash(page), '', 'the address is not asked for again');
+        await page.close();
+      }
+    });
 
   test("#daily is the day's seed by the player's calendar; #daily=YYYYMMDD that day's on any day", async () => {
     const r = row(20261215);
@@ -110,7 +112,7 @@ forEachEngine((use) => {
       assert.equal(lastLine(await screen(page)), PAUSE);
       await page.click('[data-note="share"] button');
       await waitInPage(page, () => window.shared.length === 2);
-      assert.equal(lastLine(await settle(page)), PAUSE);
+      assert.equal(lastLine(await afterQuiet(page)), PAUSE);
       assert.ok(await lineHasFocus(page));
       await page.type('k');
       await waitForScreen(page, (l) => lastLine(l) === ENDED);
@@ -127,7 +129,7 @@ forEachEngine((use) => {
     await page.click('[data-note="share"] button');
     await waitInPage(page, () => window.shared.length === 1);
     assert.deepEqual(await shared(page), [['copied', `${text}\n${use.server.url}`]]);
-    assert.equal(lastLine(await settle(page)), PAUSE);
+    assert.equal(lastLine(await afterQuiet(page)), PAUSE);
     await page.type('k');
     await waitForScreen(page, (l) => lastLine(l) === ENDED);
     await page.close();

@@ -10,11 +10,11 @@ import {
   ENDED,
   NOW,
   enter,
+  enterUntil,
   firstPrompt,
   lastLine,
   screen,
   serve,
-  settle,
   site,
   waitForScreen,
   waitInPage,
@@ -29,26 +29,33 @@ const playedGames = (page) =>
   page.script((key) => JSON.parse(localStorage.getItem(key) ?? 'null')?.games ?? [], PLAYED);
 const keptBuild = (page) => page.script((key) => JSON.parse(localStorage.getItem(key) ?? 'null')?.build ?? null, KEY);
 
-// What becomes of the network after the first visit.
+// What becomes of the network after the first visit; each returns what
+// brings it back, for a network that answers late.
 const NETWORKS = {
   'with the server gone': (server) => server.close(), // every connection refused
   'with a server that accepts and never answers': (server) => server.stall(Infinity),
-  'with a server that answers every request after 3 s': (server) => server.stall(3000),
+  'with a server that answers only once the page has started': (server) => server.hold(),
 };
+
+// How long the start may take before the test says it did not come. It does
+// not tell a start from the service worker's copy from one that waited for
+// the network: no network answers before the prompt. On an idle machine the
+// prompt comes within a few hundred milliseconds; the bound leaves room for
+// a loaded one.
+const START_SECONDS = 10;
 
 forEachEngine((use) => {
   for (const [name, network] of Object.entries(NETWORKS)) {
-    test(`after one visit the page starts within 2 s and plays ${name}`, async () => {
+    test(`after one visit the page starts at once and plays ${name}`, async () => {
       const server = await serve();
       const page = await visit(use, server);
-      network(server);
+      const back = network(server);
       const begin = Date.now();
       await page.reload();
-      await waitForScreen(page, firstPrompt, 2 - (Date.now() - begin) / 1000);
+      await waitForScreen(page, firstPrompt, START_SECONDS);
       console.log(`${use.engine.name}, ${name}: first prompt ${Date.now() - begin} ms after the reload`);
-      await page.type('h');
-      await page.press('Enter');
-      assert.ok((await settle(page)).some((l) => /^(That's right!|Sorry\.) H /.test(l)));
+      if (typeof back === 'function') back();
+      await enterUntil(page, 'h', (lines) => lines.some((l) => /^(That's right!|Sorry\.) H /.test(l)));
       await page.close();
       server.close();
     });
@@ -68,9 +75,7 @@ forEachEngine((use) => {
       await new Promise((resolve) => setTimeout(resolve, 50));
     }
     await waitForScreen(page, firstPrompt);
-    await page.type('koins');
-    await page.press('Enter');
-    assert.ok((await settle(page)).includes('The player was KOKKINOS.'));
+    await enterUntil(page, 'koins', (lines) => lines.includes('The player was KOKKINOS.'));
     await page.close();
   });
 
@@ -141,7 +146,12 @@ forEachEngine((use) => {
       const updated = await changedSite(newModule);
       const server = await serve();
       const page = await visit(use, server);
-      for (const line of ['h', 'u', 'x']) await enter(page, line);
+      for (const line of ['h', 'u', 'x'])
+        await enterUntil(
+          page,
+          line,
+          (l) => l.includes(`Enter your guess: ${line}`) && lastLine(l) === 'Enter your guess:',
+        );
       const before = await screen(page);
       const [oldFiles] = await versionCaches(page);
       const oldBuild = await keptBuild(page);
@@ -173,7 +183,7 @@ forEachEngine((use) => {
       }
 
       // The run ends; Enter starts the next one in the new version.
-      await enter(page, ';');
+      await enterUntil(page, ';', (l) => lastLine(l) === 'Press any key to continue . . .');
       await page.type('k');
       await waitForScreen(page, (l) => lastLine(l) === ENDED);
       const recorded = await playedGames(page);
@@ -196,7 +206,7 @@ forEachEngine((use) => {
         oldFiles,
       );
       // And it plays, from the new version's files; the record is whole.
-      assert.ok((await enter(page, 'e')).some((l) => /^(That's right!|Sorry\.) E /.test(l)));
+      await enterUntil(page, 'e', (lines) => lines.some((l) => /^(That's right!|Sorry\.) E /.test(l)));
       assert.deepEqual(await playedGames(page), recorded);
       await page.close();
       server.close();
@@ -207,9 +217,7 @@ forEachEngine((use) => {
   test("the page's security policy holds: an inline script does not run, and the game breaks none of it", async () => {
     const server = await serve(site, { hooks: true });
     const page = await visit(use, server, NOW);
-    await page.type('h');
-    await page.press('Enter');
-    await settle(page);
+    await enter(page, 'h');
     await page.reload();
     await waitForScreen(page, (l) => l.includes("That's right! H is in the word."));
     assert.deepEqual(await page.script(() => window.violations), []);

@@ -9,8 +9,9 @@ import {
   lastLine,
   open,
   paste,
-  screen,
-  settle,
+  afterQuiet,
+  answer,
+  typedLine,
   waitForScreen,
   waitInPage,
 } from './browser.js';
@@ -31,13 +32,14 @@ forEachEngine((use) => {
       ['2', '2'], // leave
     ];
     for (const [keys] of lines) {
-      // biome-ignore lint/suspicious/noControlCharactersInRegex: a Backspace, pressed as its key
-      for (const part of keys.split(/(\x08)/)) {
-        if (part === '\b') await page.press('Backspace');
-        else if (part) await page.type(part);
-      }
-      await page.press('Enter');
-      await settle(page);
+      await answer(page, async () => {
+        // biome-ignore lint/suspicious/noControlCharactersInRegex: a Backspace, pressed as its key
+        for (const part of keys.split(/(\x08)/)) {
+          if (part === '\b') await page.press('Backspace');
+          else if (part) await page.type(part);
+        }
+        await page.press('Enter');
+      });
     }
     await page.type('k');
     const shown = await waitForScreen(page, (l) => lastLine(l) === ENDED);
@@ -61,14 +63,10 @@ forEachEngine((use) => {
   test('nothing is sent before Enter, and the edited line is what counts', async () => {
     const page = await open(use, { now: NOW });
     await page.type('x');
-    let lines = await settle(page);
-    assert.equal(lastLine(lines), 'Enter your guess: x');
+    await typedLine(page, 'Enter your guess: x');
     await page.press('Backspace');
-    lines = await settle(page);
-    assert.equal(lastLine(lines), 'Enter your guess:');
-    await page.type('h');
-    await page.press('Enter');
-    lines = await settle(page);
+    await typedLine(page, 'Enter your guess:');
+    const lines = await enter(page, 'h');
     assert.ok(lines.includes("That's right! H is in the word."));
     assert.ok(!lines.some((l) => l.includes('X is') || l.includes("X isn't")));
     await page.close();
@@ -76,12 +74,9 @@ forEachEngine((use) => {
 
   test('the final wait takes one key, without Enter and without echo', async () => {
     const page = await open(use, { now: NOW });
-    await page.type(';');
-    await page.press('Enter');
-    let lines = await settle(page);
+    let lines = await enter(page, ';');
     assert.equal(lastLine(lines), 'Press any key to continue . . .');
-    await new Promise((resolve) => setTimeout(resolve, 300));
-    assert.equal(lastLine(await screen(page)), 'Press any key to continue . . .');
+    assert.equal(lastLine(await afterQuiet(page)), 'Press any key to continue . . .');
     await page.type('k');
     lines = await waitForScreen(page, (l) => lastLine(l) === ENDED);
     assert.deepEqual(lines.slice(-3), ['Press any key to continue . . .', '', ENDED]);
@@ -97,21 +92,19 @@ forEachEngine((use) => {
     test(`Backspace takes ${name} off the line whole`, async () => {
       const page = await open(use, { now: NOW });
       await send(page, wide);
-      assert.equal(lastLine(await settle(page)), `Enter your guess: ${wide}`);
+      await typedLine(page, `Enter your guess: ${wide}`);
       await page.press('Backspace');
       await page.type('x');
-      assert.equal(lastLine(await settle(page)), 'Enter your guess: x');
+      await typedLine(page, 'Enter your guess: x');
       assert.equal(await page.script(() => document.getElementById('line').value), 'x');
-      await page.press('Enter');
-      assert.ok((await settle(page)).includes("Sorry. X isn't in the word."));
+      assert.ok((await answer(page, () => page.press('Enter'))).includes("Sorry. X isn't in the word."));
       await page.close();
     });
   }
 
   test('a paste of two lines is two guesses, and what follows the last line break waits in the field', async () => {
     const page = await open(use, { now: NOW });
-    await paste(page, 'a\nb\nc');
-    const lines = await settle(page);
+    const lines = await answer(page, () => paste(page, 'a\nb\nc'));
     // Both lines are echoed as they are sent, as a terminal echoes a paste.
     assert.match(lines.join('\n'), /Enter your guess: a\nb\n/);
     assert.deepEqual(
@@ -139,15 +132,12 @@ forEachEngine((use) => {
     await page.press('Control+d');
     await waitForScreen(page, (l) => lastLine(l) === ENDED);
     await page.type('x'); // anything but Enter does nothing
-    await settle(page);
-    assert.equal(lastLine(await screen(page)), ENDED);
+    assert.equal(lastLine(await afterQuiet(page)), ENDED);
     await page.press('Enter');
     const lines = await waitForScreen(page, (l) => lastLine(l) === 'Enter your guess:');
     assert.equal(lines[0], '|=======================|');
     assert.equal(lines.filter((l) => l === '|ZARO BC Hangman        |').length, 1);
-    await page.type('h');
-    await page.press('Enter');
-    assert.ok((await settle(page)).includes("That's right! H is in the word."));
+    assert.ok((await enter(page, 'h')).includes("That's right! H is in the word."));
     await page.close();
   });
 
@@ -181,9 +171,7 @@ forEachEngine((use) => {
       '',
     );
     assert.equal([...widest].length, 74);
-    await page.type('hutcinso');
-    await page.press('Enter');
-    await settle(page);
+    await enter(page, 'hutcinso');
     assert.equal(
       await page.script((w) => {
         const walker = document.createTreeWalker(document.getElementById('transcript'), NodeFilter.SHOW_TEXT);
@@ -232,9 +220,7 @@ forEachEngine((use) => {
 
   test('the transcript is text: it selects and copies as the lines it shows', async () => {
     const page = await open(use, { now: NOW });
-    await page.type('h');
-    await page.press('Enter');
-    await settle(page);
+    await enter(page, 'h');
     const { copied, text } = await page.script(() => {
       const log = document.getElementById('transcript');
       const range = document.createRange();
@@ -268,9 +254,7 @@ forEachEngine((use) => {
   test('in a 640×400 window (a desktop zoomed to 200%) nothing scrolls sideways', async () => {
     const page = await open(use, { now: NOW });
     await page.resize(640, 400);
-    await page.type('hutcinso');
-    await page.press('Enter');
-    await settle(page);
+    await enter(page, 'hutcinso');
     const m = await page.script(() => ({
       width: innerWidth,
       scroll: document.documentElement.scrollWidth,

@@ -13,7 +13,7 @@ import {
   lastLine,
   open,
   screen,
-  settle,
+  answer,
   waitForScreen,
   waitInPage,
 } from './browser.js';
@@ -140,8 +140,7 @@ forEachEngine((use) => {
         // Seed 3's first word has 14 letters, the most a name has; the
         // game's note stands, as at most one does.
         const page = await open(use, { now: NOW, phone: { width, height }, hash: '#seed=3' });
-        await tapKey(page, 'H');
-        await settle(page);
+        await answer(page, () => tapKey(page, 'H'));
         const m = await measure(page);
         assertFits(m, width, `${width}×${height}`);
         if (width < height) {
@@ -160,8 +159,7 @@ forEachEngine((use) => {
       [390, 844],
     ]) {
       await page.resize(width, height);
-      await tapKey(page, 'Q');
-      await settle(page);
+      await answer(page, () => tapKey(page, 'Q'));
       assertFits(await measure(page), width, `turned to ${width}×${height}`);
     }
     await page.close();
@@ -191,8 +189,7 @@ forEachEngine((use) => {
       await tapKey(page, 'H');
       assert.equal(await typing(), true, 'a tap on the keypad keeps the keyboard open');
       // The clock's first word is HUTCHINSON.
-      await tapKey(page, 'E');
-      await settle(page);
+      await answer(page, () => tapKey(page, 'E'));
       await waitInPage(
         page,
         () => document.querySelector('#keypad [data-key="E"]').getAttribute('aria-label') !== null,
@@ -233,8 +230,7 @@ forEachEngine((use) => {
       const before = await keypad();
       // Five misses on the first word, KWNSTANTINIDHS: hanged, and the prompt.
       for (const key of 'QXZJF') {
-        await tap(key);
-        await settle(page);
+        await answer(page, () => tap(key));
       }
       assert.equal(lastLine(await screen(page)), 'Press 2 and hit enter to quit');
       const answering = await keypad();
@@ -252,8 +248,7 @@ forEachEngine((use) => {
       );
       assert.equal(answering.height, before.height, "the keypad's height");
       // Any other key enters its character, and the game answers it as ever.
-      await tap('B');
-      const wrong = await settle(page);
+      const wrong = await answer(page, () => tap('B'));
       assert.deepEqual(wrong.slice(-5), [
         'B',
         '',
@@ -263,8 +258,7 @@ forEachEngine((use) => {
       ]);
       assert.equal((await keypad()).keys[0].name, '1, restart the game');
       // At the final wait every key is itself again, and any key answers it.
-      await tap('2');
-      await settle(page);
+      await answer(page, () => tap('2'));
       assert.equal(lastLine(await screen(page)), 'Press any key to continue . . .');
       assert.deepEqual(
         (await keypad()).keys.map((k) => k.name),
@@ -278,8 +272,7 @@ forEachEngine((use) => {
 
   test('a second tab shows no keypad and no field until the run is played there', touch, async () => {
     const first = await open(use, { now: NOW, phone: PHONE });
-    await tapKey(first, 'H');
-    await settle(first);
+    await answer(first, () => tapKey(first, 'H'));
     const second = await first.tab(address(use.server, { now: NOW }));
     await waitInPage(second, () =>
       document.getElementById('status').textContent.startsWith('The game is open in another tab.'),
@@ -310,8 +303,7 @@ forEachEngine((use) => {
     // Hits and misses on the first word, a miss on the second, quit, the final key.
     const taps = [...'HUQTC1INSO2;'];
     for (const key of taps) {
-      await tapKey(page, key);
-      await settle(page);
+      await answer(page, () => tapKey(page, key));
     }
     assert.equal(lastLine(await screen(page)), 'Press any key to continue . . .');
     await tapKey(page, 'A');

@@ -20,7 +20,8 @@ import {
   paste,
   perfectInput,
   screen,
-  settle,
+  answer,
+  stopped,
   waitForScreen,
   waitInPage,
 } from './browser.js';
@@ -82,14 +83,12 @@ forEachEngine((use) => {
       for (const line of ['h', 'u', 'x']) await enter(page, line);
     },
     'lines pasted ahead of the game, echoed together as they were': async (page) => {
-      await paste(page, 'h\nu\nx\nt\n');
-      const lines = await settle(page);
+      const lines = await answer(page, () => paste(page, 'h\nu\nx\nt\n'));
       const at = lines.indexOf('Enter your guess: h');
       assert.deepEqual(lines.slice(at, at + 4), ['Enter your guess: h', 'u', 'x', 't']);
     },
     'a paste past the unread limit, sent as the game reads': async (page) => {
-      await paste(page, 'x\n', 3000, 'u\n');
-      assert.equal(lastLine(await settle(page)), 'Enter your guess:');
+      assert.equal(lastLine(await answer(page, () => paste(page, 'x\n', 3000, 'u\n'))), 'Enter your guess:');
     },
     'the final wait': async (page) => {
       await enter(page, 'h');
@@ -107,7 +106,7 @@ forEachEngine((use) => {
         await waitForScreen(page, (l) => l.length >= before.length && lastLine(l) === lastLine(before)),
         before,
       );
-      assert.deepEqual(await settle(page), before);
+      assert.deepEqual(await stopped(page), before);
       await page.close();
     });
   }

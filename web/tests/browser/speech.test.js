@@ -8,12 +8,12 @@
 // game. After a reload only the last piece is said, and letters still reach
 // the game. What Orca said, step by step, is written to build/web/speech-*.txt.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { describe, it } from 'node:test';
 import { ENDED, NOW, address, serve, site } from './browser.js';
+import { transcriptOf } from './core.js';
 import { BROWSERS, browseModeAt, missing, startSession, utterances } from './screenreader.js';
 import { spokenForm } from '../../screen/spoken.js';
 
@@ -34,10 +34,7 @@ const HANGED = 'v'; // the step that ends the game, and brings its result to sha
 // for an ordinary run).
 function pieces(run, lines, key = null) {
   const typed = [...lines, ...(key === null ? [] : [key])].map((l) => `${l}\n`).join('');
-  const screen = execFileSync('node', [path.join(site, '..', 'web-transcript.js'), ...run.map(String), 'cut'], {
-    input: typed,
-    encoding: 'utf8',
-  });
+  const screen = transcriptOf([...run.map(String), 'cut'], typed);
   const cut = screen.split('\x1e');
   return cut.map((piece, i) => (i === 0 || i > lines.length ? piece : piece.slice(lines[i - 1].length + 1)));
 }

@@ -23,14 +23,12 @@ import {
 import { forEachEngine } from './engines.js';
 import { UPDATED, changedSite, newModule, versionCaches, visit } from './versions.js';
 
-const SLOW = 3000; // each of the new version's files, as on a phone's network
-
 const sameScreen = (want) => (lines) => lines.join('\n') === want.join('\n');
 
-// A run played to its end; then a new version is published, its files slow
-// to come, the browser looks for it, and the player presses Enter at once:
-// the next run starts in this page, and the new version takes over before
-// its first line. Returns the page, its server, and what ends them.
+// A run played to its end; then a new version is published, its files held
+// back (as on a slow phone's network), the browser looks for it, and the
+// player presses Enter at once: the next run starts in this page, and once
+// the files come the new version takes over before its first line. Returns the page, its server, and what ends them.
 async function runBegunWhileInstalling(use) {
   const updated = await changedSite((dir) => newModule(dir, 'slow'));
   const server = await serve(undefined, { hooks: true });
@@ -41,12 +39,13 @@ async function runBegunWhileInstalling(use) {
   await waitForScreen(page, (l) => lastLine(l) === ENDED);
   const [oldFiles] = await versionCaches(page);
 
-  server.serveFrom(updated, { delay: SLOW });
+  const release = server.serveFrom(updated, { held: true });
   await page.script(() => {
     navigator.serviceWorker.getRegistration().then((registration) => registration.update());
   });
   await page.press('Enter');
   await waitForScreen(page, (l) => firstPrompt(l) && !l.includes(ENDED));
+  release();
   await waitInPage(page, (text) => document.querySelector('[data-note="update"]')?.textContent === text, UPDATED, 30);
   assert.ok((await versionCaches(page)).includes(oldFiles), 'the open page keeps its files');
   return {

@@ -4,7 +4,18 @@
 // dialog that shows it.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { ENDED, NOW, address, enter, lastLine, open, settle, waitForScreen, waitInPage } from './browser.js';
+import {
+  ENDED,
+  NOW,
+  address,
+  enter,
+  lastLine,
+  open,
+  stopped,
+  waitForScreen,
+  waitInPage,
+  openRecord,
+} from './browser.js';
 import { forEachEngine } from './engines.js';
 import { KEY } from '../../played/played-store.js';
 
@@ -25,7 +36,7 @@ async function playOneGame(page) {
 }
 
 async function reloaded(page) {
-  const before = await settle(page);
+  const before = await stopped(page);
   await page.reload();
   return waitForScreen(page, (l) => l.length === before.length && lastLine(l) === lastLine(before), 10);
 }
@@ -82,7 +93,7 @@ forEachEngine((use) => {
       'Your games cannot be kept on this device just now: the games played now are not in your record.',
     );
     assert.equal(await stored(page), before);
-    assert.equal(lastLine(await settle(page)), AGAIN, 'the game plays on');
+    assert.equal(lastLine(await stopped(page)), AGAIN, 'the game plays on');
     await page.close();
   });
 
@@ -110,7 +121,7 @@ forEachEngine((use) => {
   test('a record carried to another profile by its code: added once, a damaged code refused', async () => {
     const first = await open(use, { now: NOW, share: 'present' });
     await playOneGame(first);
-    await first.click('#your-games');
+    await openRecord(first);
     await first.click('#played [data-act="copy"]');
     await waitInPage(first, () => window.shared.length === 1);
     const [[how, code]] = await first.script(() => window.shared);
@@ -121,8 +132,8 @@ forEachEngine((use) => {
     const carried = await games(first);
     await first.close();
 
-    const second = await open(use, { now: NOW + 86400 * 1000, share: 'absent' });
-    await second.click('#your-games');
+    const second = await open(use, { now: NOW + 86400 * 1000, share: 'absent', own: true });
+    await openRecord(second);
     const add = async (text) => {
       await second.script((t) => (document.getElementById('played-code').value = t), text);
       await second.click('#played [data-act="add"]');
@@ -183,8 +194,7 @@ forEachEngine((use) => {
   }, async () => {
     const page = await open(use, { now: NOW });
     await playOneGame(page);
-    await page.click('#your-games');
-    await waitInPage(page, () => document.getElementById('played').open);
+    await openRecord(page);
     const tree = await page.accessibilityTree('#played');
     const order = [
       'heading "Your games"',
@@ -220,8 +230,7 @@ forEachEngine((use) => {
     const page = await open(use, { now: NOW });
     const other = await page.tab(address(use.server, { now: NOW }));
     await waitInPage(other, () => document.getElementById('your-games') !== null);
-    await other.click('#your-games');
-    await waitInPage(other, () => document.getElementById('played').open);
+    await openRecord(other);
     const played = () => other.script(() => document.querySelector('#played [data-part="totals"] dd').textContent);
     assert.equal(await played(), '0');
     await playOneGame(page);

@@ -2,7 +2,12 @@
 // over W3C WebDriver (plain HTTP, so no client library is needed). Its
 // browser, MiniBrowser, needs a display: the driver runs under xvfb-run.
 // WebDriver cannot present a touch screen, read the heap or inject a script
-// before a page's own; every page is a session, a MiniBrowser, of its own.
+// before a page's own. The driver runs one session, a MiniBrowser, at a time,
+// with no contexts: a test file's pages are windows of one session, which
+// share storage, workers and locks, and are kept apart by their origins (a
+// server of its own for each test); a page that needs a profile of its own
+// (`own`, or an origin a page of the session had before) has a session of
+// its own.
 import { spawn } from 'node:child_process';
 import { existsSync, readdirSync } from 'node:fs';
 import net from 'node:net';
@@ -124,7 +129,10 @@ function session(base, id, window = null, at = { window }) {
       return other;
     },
     goto: (url) => call('POST', '/url', { url }),
-    closeWindow: () => call('DELETE', '/window'),
+    closeWindow: async () => {
+      await call('DELETE', '/window');
+      at.window = null; // the driver is on no window now
+    },
     close: () => call('DELETE', ''),
   };
   page.ways = Object.fromEntries(Object.entries(WAYS).map(([name, send]) => [name, (text) => send(page, text)]));
@@ -133,6 +141,9 @@ function session(base, id, window = null, at = { window }) {
 
 // How long a new browser may take to start.
 const SESSION_MS = 60000;
+// How long a script may run in the page before the driver gives up on it:
+// longer than any wait a test does in the page.
+const SCRIPT_MS = 120000;
 
 // WebKitWebDriver under an X server of its own, ready for sessions: { base,
 // stop() }. The driver, its browsers and the X server end together, as a group.
@@ -178,25 +189,64 @@ export default {
     let driver = await startDriver();
     const binary = miniBrowser();
     const capabilities = { alwaysMatch: { 'webkitgtk:browserOptions': { binary, args: ['--automation'] } } };
-    return {
-      // A new browser can leave the driver waiting for good on a busy
-      // machine (seen as a 300 s wait, then a failed fetch); the driver is
-      // then started anew, once. Every page is closed by then: a test opens
-      // its next page after closing its last.
-      async open(url) {
-        for (let tries = 1; ; ++tries) {
-          try {
-            const { sessionId } = await command(driver.base, 'POST', '/session', { capabilities }, SESSION_MS);
-            await command(driver.base, 'POST', `/session/${sessionId}/url`, { url });
-            return session(driver.base, sessionId);
-          } catch (error) {
-            if (tries === 2 || error.name !== 'TimeoutError') throw error;
-            await driver.stop();
-            driver = await startDriver();
-          }
+    // A new browser can leave the driver waiting for good on a busy machine
+    // (seen as a 300 s wait, then a failed fetch); the driver is then
+    // started anew, once. No session is open by then.
+    const newSession = async () => {
+      for (let tries = 1; ; ++tries) {
+        try {
+          const { sessionId } = await command(driver.base, 'POST', '/session', { capabilities }, SESSION_MS);
+          // A script may wait in the page as long as a test allows (a big paste).
+          await command(driver.base, 'POST', `/session/${sessionId}/timeouts`, { script: SCRIPT_MS });
+          return sessionId;
+        } catch (error) {
+          if (tries === 2 || error.name !== 'TimeoutError') throw error;
+          await driver.stop();
+          driver = await startDriver();
         }
+      }
+    };
+    // The session the pages share, made at the first page, and the origins
+    // its pages had; its first window stays open, blank, so that the
+    // session outlives the pages' windows.
+    /** @type {{ id: string, anchor: string, at: { window: string | null }, origins: Set<string> } | null} */
+    let shared = null;
+    const endShared = async () => {
+      if (shared) await command(driver.base, 'DELETE', `/session/${shared.id}`);
+      shared = null;
+    };
+    return {
+      async open(url, { own = false } = {}) {
+        const origin = new URL(url).origin;
+        if (own || shared?.origins.has(origin)) {
+          await endShared();
+          const id = await newSession();
+          const page = session(driver.base, id);
+          await page.goto(url);
+          return page;
+        }
+        if (!shared) {
+          const id = await newSession();
+          const anchor = await command(driver.base, 'GET', `/session/${id}/window`);
+          shared = { id, anchor, at: { window: anchor }, origins: new Set() };
+        }
+        const { id, anchor, at, origins } = shared;
+        origins.add(origin);
+        // A new window is opened from an open one: the blank first one.
+        if (at.window !== anchor) {
+          await command(driver.base, 'POST', `/session/${id}/window`, { handle: anchor });
+          at.window = anchor;
+        }
+        const { handle } = await command(driver.base, 'POST', `/session/${id}/window/new`, { type: 'window' });
+        const page = session(driver.base, id, handle, at);
+        await page.goto(url);
+        page.close = () => page.closeWindow();
+        return page;
       },
-      close: () => driver.stop(),
+      close: async () => {
+        await endShared().catch(() => {});
+        await driver.stop();
+      },
     };
   },
 };
