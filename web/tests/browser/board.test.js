@@ -281,7 +281,7 @@ forEachEngine((use) => {
   });
 
   test('a player may hide the board; the choice is kept on the device', async () => {
-    const page = await open(use, { now: NOW, keep: true });
+    const page = await open(use, { now: NOW });
     await waitInPage(page, () => !document.getElementById('board').hidden); // drawn at the next frame
     const toggle = async () => {
       await page.click('#board-toggle');

@@ -192,10 +192,11 @@ export const address = (server, { now, refuse, share, hash = '' } = {}) => {
 
 // Opens the page in a fresh browser context of `use` (see engines.js), with
 // the clock frozen at `now` (milliseconds) when given, on a phone's screen
-// ({ width, height }) when asked, apart from every other page (`own`) when
-// asked, and waits for the first prompt.
-export async function open(use, { now, phone, keep, own, refuse, share, hash } = {}) {
-  const page = await use.browser.open(address(use.server, { now, refuse, share, hash }), { phone, keep, own });
+// ({ width, height }) when asked, apart from every other page (`own`) or in a
+// profile that can install it (`install`) when asked, and waits for the
+// first prompt.
+export async function open(use, { now, phone, install, own, refuse, share, hash } = {}) {
+  const page = await use.browser.open(address(use.server, { now, refuse, share, hash }), { phone, install, own });
   await waitForScreen(page, firstPrompt);
   return page;
 }

@@ -2,10 +2,10 @@
 // tests drive them through, so that each test is written once:
 //
 //   engine.start() -> browser        one browser (or driver) for a test file
-//     browser.open(url, { phone, keep, profile, own }) -> page
+//     browser.open(url, { phone, install, profile, own }) -> page
 //                                    a fresh context (no cache, no service
 //                                    worker); `phone` { width, height } shows
-//                                    it as a touch screen, `keep` gives it a
+//                                    it as a touch screen, `install` gives it a
 //                                    profile of its own on disk, `profile`
 //                                    starts a browser on that directory, `own`
 //                                    keeps it apart even from pages of the

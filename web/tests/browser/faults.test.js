@@ -121,7 +121,7 @@ forEachEngine((use) => {
       run.refusing = false; // the refusal was the old page's
     };
     const openPage = async () => {
-      root = await use.browser.open(url, canReopen ? { profile } : { keep: true });
+      root = await use.browser.open(url, canReopen ? { profile } : {});
       page = root;
     };
 

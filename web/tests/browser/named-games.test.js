@@ -204,7 +204,9 @@ forEachEngine((use) => {
     await page.press('Enter');
     await waitForScreen(page, (l) => l.length > 0 && l[0].startsWith('|===') && lastLine(l) === 'Enter your guess:');
     await waitInPage(page, () => !document.querySelector('[data-note="address"]'));
-    // The record of games is refused too: a note of its own.
+    // The record of games is refused too: a note of its own, once the
+    // record's part of the page has taken the game that ended.
+    await waitInPage(page, () => document.querySelector('[data-note="games"]') !== null);
     assert.deepEqual(await notes(page), [
       'This game cannot be kept on this device: it will be lost if the page is closed or reloaded.',
       'Your games cannot be kept on this device just now: the games played now are not in your record.',

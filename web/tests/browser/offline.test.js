@@ -81,7 +81,7 @@ forEachEngine((use) => {
 
   test('the page can be installed', { skip: use.engine.cannot.installability }, async () => {
     const server = await serve();
-    const page = await visit(use, server);
+    const page = await visit(use, server, undefined, { install: true });
     assert.deepEqual(await page.installabilityErrors(), []);
     await page.close();
     server.close();
@@ -186,6 +186,8 @@ forEachEngine((use) => {
       await enterUntil(page, ';', (l) => lastLine(l) === 'Press any key to continue . . .');
       await page.type('k');
       await waitForScreen(page, (l) => lastLine(l) === ENDED);
+      // The record takes the game that ended as its own part of the page hears of it.
+      await waitInPage(page, (key) => localStorage.getItem(key) !== null, PLAYED);
       const recorded = await playedGames(page);
       assert.equal(recorded.length, 1, 'the game that ended is in the record, once');
       await page.press('Enter');
@@ -227,7 +229,9 @@ forEachEngine((use) => {
         script.textContent = 'window.inlineRan = true;';
         document.body.append(script);
       } catch {} // refused outright where the engine enforces Trusted Types
-      await new Promise((resolve) => setTimeout(resolve, 100));
+      // An inline script runs as it is inserted, if it runs at all; a task
+      // later, one the policy let through would have.
+      await new Promise((resolve) => setTimeout(resolve));
       return window.inlineRan === true;
     });
     assert.equal(ran, false);

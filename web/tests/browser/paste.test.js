@@ -1,12 +1,17 @@
 // A big paste is taken at the game's pace, in bounded memory: the page comes
 // back to a steady prompt in bounded time, its heap (where the engine can read
-// it) stays small throughout, and it answers the next guess at once.
+// it) stays small throughout, and the next guess is the next thing it answers.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { NOW, answer, enter, lastLine, open, paste } from './browser.js';
 import { forEachEngine } from './engines.js';
 
-const SECONDS = 20;
+// The time a paste may take to be taken whole. On an idle 2-core machine
+// the 500,000 lines take 4 to 7 s, and 11 s with the three engines playing
+// at once; the bound is for a paste that never comes back, or comes back
+// many times slower, and leaves room for a loaded machine. What a read costs
+// as a paste grows is measured in bench/line.mjs.
+const SECONDS = 60;
 const HEAP_MB = 150;
 
 // How often the heap is read while a paste is taken: each reading collects

@@ -13,11 +13,11 @@ export const UPDATED = 'A new version of the game is ready: it starts with the n
 
 const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 
-// The page opened from `server`, in a profile of its own, its service worker
+// The page opened from `server`, in a context of its own, its service worker
 // in control; `now` gives it the tests' hooks (see browser.js), which come
 // from the server. `hash` as open takes it.
 export async function visit(use, server, now, options = {}) {
-  const page = await open({ ...use, server }, { keep: true, now, ...options });
+  const page = await open({ ...use, server }, { now, ...options });
   await controlled(page);
   return page;
 }

@@ -35,6 +35,10 @@ async function playOneGame(page) {
   await waitForScreen(page, (l) => lastLine(l) === AGAIN);
 }
 
+// Waits until the record holds what was stored: the record's part of the
+// page takes a game's end once it has loaded.
+const recorded = (page) => waitInPage(page, (key) => localStorage.getItem(key) !== null, KEY);
+
 async function reloaded(page) {
   const before = await stopped(page);
   await page.reload();
@@ -45,6 +49,7 @@ forEachEngine((use) => {
   test("a game's end is recorded once, through reloads at the play-again prompt, the final wait and after the end", async () => {
     const page = await open(use, { now: NOW });
     await playOneGame(page);
+    await recorded(page);
     const [entry] = await games(page);
     assert.deepEqual(
       entry.slice(2, 7),
@@ -78,6 +83,7 @@ forEachEngine((use) => {
   test('storage that takes nothing: the game plays on, a note says so, and what was kept stays whole', async () => {
     const page = await open(use, { now: NOW });
     await playOneGame(page);
+    await recorded(page);
     const before = await stored(page);
     // From now on storage refuses every write, as a full quota does.
     await page.script(() => {

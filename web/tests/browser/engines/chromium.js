@@ -97,11 +97,13 @@ export default {
   async start() {
     const browser = await launch();
     return {
-      async open(url, { phone, keep, profile } = {}) {
-        if (keep || profile) {
-          // A profile on disk, as a player's is: it keeps service workers,
+      async open(url, { phone, install, profile } = {}) {
+        if (install || profile) {
+          // A browser of its own on a profile on disk, as a player's is:
           // only such a profile can install the page, and a browser started
-          // again on it (`profile`, which the test removes) finds what it kept.
+          // again on it (`profile`, which the test removes) finds what it
+          // kept. A fresh context keeps service workers and storage too, for
+          // as long as it is open, and costs no new browser.
           const dir = profile ?? (await mkdtemp(path.join(tmpdir(), 'zaro-hangman-profile-')));
           const context = await chromium.launchPersistentContext(dir, CHROMIUM);
           const page = context.pages()[0] ?? (await context.newPage());
