@@ -16,6 +16,12 @@ export class Queue {
     return this.#items.length - this.#head;
   }
 
+  // For the tests only: how many slots the queue's array holds, spent ones
+  // too, so that they can see the copies keep it no bigger than it must be.
+  get slots() {
+    return this.#items.length;
+  }
+
   /** @param {T} item */
   push(item) {
     this.#items.push(item);

@@ -86,3 +86,31 @@ for (const { name, steps } of scripts) {
     }
   });
 }
+
+// However long the queue lives, its array holds fewer spent slots than
+// COMPACT_AFTER or than the items it holds; and the copies that drop them
+// cost no more than the shifts that spent them: a shift copies the array only
+// once COMPACT_AFTER slots are spent, and it copies no more items than it
+// drops (so a short queue is never copied).
+for (const { name, steps } of scripts) {
+  test(`the queue's array holds no more than it must: ${name}`, () => {
+    const queue = new Queue();
+    const spent = () => queue.slots - queue.length;
+    for (const [i, [act, arg]] of steps.entries()) {
+      for (let k = 0; k < (act === 'replace' ? 1 : arg); ++k) {
+        const before = spent();
+        if (act === 'push') queue.push(k);
+        else if (act === 'shift') queue.shift();
+        else queue.replaceHead(arg);
+        const where = `step ${i}, ${act} ${k}`;
+        assert.ok(spent() < Math.max(COMPACT_AFTER, queue.length), `${where}: ${spent()} spent, ${queue.length} held`);
+        // A shift spends one more slot, unless it copies the array without them.
+        if (act === 'shift' && spent() !== before + 1) {
+          assert.equal(spent(), 0, `${where}: all spent slots dropped`);
+          assert.ok(before + 1 >= COMPACT_AFTER, `${where}: copied with ${before + 1} spent`);
+          assert.ok(queue.length <= before + 1, `${where}: ${queue.length} copied for ${before + 1} dropped`);
+        }
+      }
+    }
+  });
+}

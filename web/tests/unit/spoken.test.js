@@ -15,6 +15,10 @@ test('a mask and the guesses after it are said so that each blank is heard', () 
     ['\n----\nQWXZ\nYou have 1 incorrect guess left.', '\n4 blanks\nQ W X Z\nYou have 1 incorrect guess left.'],
     // A piece cut short after its mask (a flood's last lines).
     ['\nK-K', '\nK, blank, K'],
+    // A piece that starts with its mask.
+    ['K-K\nEK', 'K, blank, K\nE K'],
+    // No guesses yet: the line after the mask is the count of those left.
+    ['\n---\nYou have 6 incorrect guesses left.', '\n3 blanks\nYou have 6 incorrect guesses left.'],
   ];
   for (const [written, said] of cases) assert.equal(spokenForm(written), said, JSON.stringify(written));
 });
@@ -29,6 +33,10 @@ test('every other line is said as the game wrote it', () => {
     '',
     'KOKKINOS',
     'The player was REED.',
+    // Dashes and capitals that are not all of a line.
+    'Guess a letter A-Z',
+    '--- THE END ---',
+    'K-K was the word',
   ];
   const text = lines.join('\n');
   assert.equal(spokenForm(text), text);
