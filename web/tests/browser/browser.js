@@ -176,6 +176,13 @@ export async function serve(root = site, { hooks: always = false, gzip = false }
   };
 }
 
+// The least time a wait for the page allows before it says the page never
+// got there: a bound for a failure's report, never a pause. What a test
+// waits for takes a second or less on an idle machine; an update's install
+// in WebKitGTK, with three engines and the console's builds on two cores,
+// was seen to take more than 10 s.
+const BOUND_SECONDS = 30;
+
 export const firstPrompt = (lines) => lines.some((l) => l.startsWith('Enter your guess:'));
 // The phone the page is tried on first.
 export const PHONE = { width: 390, height: 844 };
@@ -235,8 +242,8 @@ export function paste(page, unit, count = 1, tail = '') {
 
 // Waits until the screen holds; a page that reloads itself ("Play here",
 // a new run in a new version) cannot be read meanwhile.
-export async function waitForScreen(page, holds, seconds = 5) {
-  const end = Date.now() + seconds * 1000;
+export async function waitForScreen(page, holds, seconds = BOUND_SECONDS) {
+  const end = Date.now() + Math.max(seconds, BOUND_SECONDS) * 1000;
   for (;;) {
     const lines = await screen(page).catch(() => []);
     if (holds(lines)) return lines;
@@ -248,7 +255,7 @@ export async function waitForScreen(page, holds, seconds = 5) {
 // How long the game may take to answer before a test says it never did:
 // a bound for a failure's report, never a pause; the answers a test waits
 // for take milliseconds, and a loaded machine may make that seconds.
-const ANSWER_MS = 20000;
+const ANSWER_MS = 30000;
 
 // Does `action` (a key, a tap, a paste) and waits until the game has
 // answered it: it has stopped for the player since (it waits for them, or
@@ -384,8 +391,8 @@ export function perfectInput(now) {
 }
 
 // Waits until `check`, run in the page, comes true; a check may return a promise.
-export async function waitInPage(page, check, arg, seconds = 10) {
-  const end = Date.now() + seconds * 1000;
+export async function waitInPage(page, check, arg, seconds = BOUND_SECONDS) {
+  const end = Date.now() + Math.max(seconds, BOUND_SECONDS) * 1000;
   while (!(await page.script(check, arg))) {
     if (Date.now() > end) throw new Error(`never came true: ${check}`);
     await new Promise((resolve) => setTimeout(resolve, 50));
@@ -395,12 +402,12 @@ export async function waitInPage(page, check, arg, seconds = 10) {
 // Does what makes the page load itself anew, and waits for the new document:
 // until it comes, the old one still answers, and its screen would pass for
 // the new one's. The page is asked again while it is between documents.
-export async function reloadedBy(page, action, seconds = 10) {
+export async function reloadedBy(page, action, seconds = BOUND_SECONDS) {
   await page.script(() => {
     window.oldDocument = true;
   });
   await action();
-  const end = Date.now() + seconds * 1000;
+  const end = Date.now() + Math.max(seconds, BOUND_SECONDS) * 1000;
   const fresh = () => window.oldDocument !== true && document.readyState === 'complete';
   while (!(await page.script(fresh).catch(() => false))) {
     if (Date.now() > end) throw new Error('the page never loaded anew');
