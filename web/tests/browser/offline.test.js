@@ -81,7 +81,7 @@ forEachEngine((use) => {
 
   test('the page can be installed', { skip: use.engine.cannot.installability }, async () => {
     const server = await serve();
-    const page = await visit(use, server, undefined, { install: true });
+    const page = await visit(use, server);
     assert.deepEqual(await page.installabilityErrors(), []);
     await page.close();
     server.close();

@@ -13,11 +13,12 @@ export const UPDATED = 'A new version of the game is ready: it starts with the n
 
 const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 
-// The page opened from `server`, in a context of its own, its service worker
-// in control; `now` gives it the tests' hooks (see browser.js), which come
+// The page opened from `server`, in a profile of its own on disk where the
+// engine has one (as a player's is, and as Chromium's service workers were
+// always tried), its service worker in control; `now` gives it the tests' hooks (see browser.js), which come
 // from the server. `hash` as open takes it.
 export async function visit(use, server, now, options = {}) {
-  const page = await open({ ...use, server }, { now, ...options });
+  const page = await open({ ...use, server }, { install: true, now, ...options });
   await controlled(page);
   return page;
 }
