@@ -288,13 +288,10 @@ async function stoppedSince(page, before, ms = ANSWER_MS) {
             resolve(undefined);
           });
         });
-      // A frame, for what the board draws; a page out of view draws none.
-      await new Promise((resolve) =>
-        document.hidden ? setTimeout(resolve) : requestAnimationFrame(() => setTimeout(resolve)),
-      );
     },
     { before, ms },
   );
+  await frames(page, 1); // what the board draws
   return screen(page);
 }
 
