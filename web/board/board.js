@@ -45,7 +45,7 @@ export class Board {
   /** @type {boolean} */
   #off;
 
-  // `root` the board's region, `keypad` the keypad's group, `toggle` the
+  // `root` the board's region, `keypad` the keypad's region, `toggle` the
   // button that hides it, `storage` where the choice is kept.
   /**
    * @param {HTMLElement} root

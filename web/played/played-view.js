@@ -160,6 +160,8 @@ export class PlayedView {
       }
       body.append(row);
     });
+    // A table of headers alone is no table: the paragraph says there are no rows.
+    this.#part('table', HTMLTableElement).hidden = last.length === 0;
     this.#part('none', HTMLParagraphElement).hidden = last.length > 0;
   }
 

@@ -14,6 +14,9 @@
 //     browser.close()
 //   page.script(fn, arg)             runs fn(arg) in the page, awaits it;
 //                                    the screen is read through it (browser.js)
+//   page.source(text)                runs a script's text as the driver's own
+//                                    script (the page's policy forbids its
+//                                    own eval and inline scripts)
 //   page.type(text)                  one key press per character
 //   page.press(key)                  'Enter', 'Backspace', 'Control+d'
 //   page.click(selector)             a click, or a tap on a touch screen

@@ -266,7 +266,7 @@ forEachEngine((use) => {
     await page.close();
   });
 
-  test('the accessibility tree holds the board, then the transcript in the main part, then the named field', {
+  test('the accessibility tree holds the heading with the name of the game, the board, then the transcript in the main part, then the named field, then the notes', {
     skip: use.engine.cannot.accessibilityTree,
   }, async () => {
     const page = await open(use, { now: NOW });
@@ -274,7 +274,7 @@ forEachEngine((use) => {
     const tree = await page.accessibilityTree('body');
     assert.match(
       tree,
-      /^- region "The board":\n(.*\n)*- main:\n(.*\n)* {2}- text: "\|=+\| [^\n]*----------[^\n]*Enter your guess:"\n {2}- textbox "Your answer"(\n|$)/,
+      /^- banner:\n {2}- heading "ZARO BC Hangman" \[level=1\]\n- region "The board":\n(.*\n)*- main:\n(.*\n)* {2}- text: "\|=+\| [^\n]*----------[^\n]*Enter your guess:"\n {2}- textbox "Your answer"\n- region "Notes"/,
     );
     await page.close();
   });

@@ -61,6 +61,7 @@ async function wrap(context, page, phone, done) {
   const cdp = await context.newCDPSession(page);
   return {
     script: (fn, arg) => page.evaluate(fn, arg),
+    source: (text) => page.evaluate(text),
     type: async (text) => {
       for (const ch of text) {
         if (ch.charCodeAt(0) < 0x80) await page.keyboard.type(ch);

@@ -20,6 +20,7 @@ const WAYS = {
 function wrap(context, page, phone, done = () => context.close()) {
   return {
     script: (fn, arg) => page.evaluate(fn, arg),
+    source: (text) => page.evaluate(text),
     type: (text) => page.keyboard.type(text),
     press: async (key) => {
       const [modifier, plain] = key.includes('+') ? key.split('+') : [null, key];
@@ -29,8 +30,12 @@ function wrap(context, page, phone, done = () => context.close()) {
     },
     click: async (selector) => {
       if (!phone) return page.click(selector);
-      // A touch at the element's centre, as a finger gives it.
-      const box = await (await page.$(selector)).boundingBox();
+      // A touch at the element's centre, as a finger gives it, once the
+      // element is scrolled into view, as a player scrolls to it first (and
+      // as Chromium's tap does).
+      const element = await page.$(selector);
+      await element.scrollIntoView();
+      const box = await element.boundingBox();
       return page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
     },
     resize: (width, height) => page.setViewport({ width, height, hasTouch: phone }),

@@ -106,6 +106,7 @@ function session(base, id, window = null, at = { window }) {
   };
   const page = {
     script,
+    source: (text) => call('POST', '/execute/sync', { script: text, args: [] }),
     type: (text) => call('POST', '/actions', keyActions([...text])),
     press: (key) => call('POST', '/actions', chordActions(key.split('+').map((k) => KEYS[k] ?? k))),
     // Sends an element command (`what`) to the element `selector` finds.
