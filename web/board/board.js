@@ -70,9 +70,19 @@ export class Board {
     });
   }
 
+  // The board draws what the core tells of its games and words.
+  /** @param {import('../run/events.js').Events} events */
+  follow(events) {
+    events.listen((event) => {
+      if (event.type === 'word') this.#told(event.view);
+      else if (event.type === 'game-started') this.#gameStarted();
+      else if (event.type === 'game-ended') this.#gameEnded();
+    });
+  }
+
   // The core told of a word: at a turn, or at its end.
   /** @param {WordView} view */
-  word(view) {
+  #told(view) {
     this.#word = `${this.#games}:${view.player}`;
     this.#view = view;
     if (view.end) this.#ended = view.end;
@@ -81,7 +91,7 @@ export class Board {
   }
 
   // A game starts: the last game's words are behind it.
-  gameStarted() {
+  #gameStarted() {
     ++this.#games;
     this.#ended = null;
     this.#schedule();
@@ -89,7 +99,7 @@ export class Board {
 
   // A game ended: its last word stays, but the keys' marks go, as the
   // play-again prompt and the final wait take 1 and 2 as answers.
-  gameEnded() {
+  #gameEnded() {
     this.#keysCleared = true;
     this.#schedule();
   }

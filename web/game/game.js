@@ -1,6 +1,7 @@
-// The game's module: the core compiled to WebAssembly, and the page's side
-// of it (driver.cpp): the lines the game reads, the bytes it writes, an
-// ordinary run's seeds, and each game's start and end.
+// The game's module: the core compiled to WebAssembly, started with the
+// page's side of it (driver.cpp, answered by port.js): the lines the game
+// reads, the bytes it writes, an ordinary run's seeds, and each game's
+// start, end and words.
 // The core's glue, which emscripten writes at build time: esbuild finds it
 // by this bare name (web/CMakeLists.txt).
 import createHangman from 'zaro-hangman';
@@ -58,50 +59,33 @@ function wordView(player, mask, guessed, missesLeft, points, found, how, word) {
   };
 }
 
-// Starts the module that start.js began to compile (`compiled`). `run`
-// answers the game: read(capacity), pending(), takeOneKey(), wrote(bytes),
-// seed() for an ordinary run's next game (run.js); `games` is told of each
-// game: started(game), ended(game, points, found, ending), and of each word
-// at every turn and at its end: word(view) (see wordView). Resolves to
-// { play(named) }, one whole run of the game `named` names (null: an
-// ordinary one), resolving when it ends.
-/**
- * What answers the game's reads and takes its writes (run.js).
- * @typedef {object} GameRun
- * @property {(capacity: number) => Promise<Uint8Array>} read
- * @property {() => number} pending
- * @property {() => void} takeOneKey
- * @property {(bytes: Uint8Array) => void} wrote
- * @property {() => number} seed
- */
-/**
- * What is told of each game and word; `ending` is the core's number for it
- * (zaro-hangman-facts' ENDING).
- * @typedef {object} GameListener
- * @property {(game: number) => void} started
- * @property {(game: number, points: number, found: number, ending: number) => void} ended
- * @property {(view: WordView) => void} word
- */
+// Starts the module that start.js began to compile (`compiled`), with
+// `port` (port.js) answering the game's calls. Resolves to { play(named) },
+// one whole run of the game `named` names (null: an ordinary one),
+// resolving when it ends.
 /**
  * @param {Promise<WebAssembly.Module>} compiled
- * @param {GameRun} run
- * @param {GameListener} games
+ * @param {import('./port.js').GamePort} port
  * @returns {Promise<{ play: (named: import('../named/named.js').Named | null) => Promise<unknown> }>}
  */
-export async function loadGame(compiled, run, games) {
+export async function loadGame(compiled, port) {
   const module = await createHangman({
     instantiateWasm: (imports, receive) => {
       compiled.then((code) => WebAssembly.instantiate(code, imports)).then((instance) => receive(instance));
       return {};
     },
     hangmanInput: {
-      read: (capacity) => run.read(capacity),
-      pending: () => run.pending(),
-      takeOneKey: () => run.takeOneKey(),
+      read: (capacity) => port.read(capacity),
+      pending: () => port.pending(),
+      takeOneKey: () => port.takeOneKey(),
     },
-    hangmanOutput: (bytes) => run.wrote(bytes),
-    hangmanSeed: () => run.seed(),
-    hangmanGame: { ...games, word: (...told) => games.word(wordView(...told)) },
+    hangmanOutput: (bytes) => port.wrote(bytes),
+    hangmanSeed: () => port.seed(),
+    hangmanGame: {
+      started: () => port.gameStarted(),
+      ended: (game, points, found, ending) => port.gameEnded(game, points, found, ending),
+      word: (...told) => port.word(wordView(...told)),
+    },
   });
   // The run's whole description in one call: its kind, as the core numbers
   // them, and a named run's seed.

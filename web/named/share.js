@@ -79,6 +79,22 @@ export async function copy(text, nav = navigator) {
   }
 }
 
+// Each game's result is offered as the game ends (with its score line, at
+// once), and taken away as the next one starts.
+/**
+ * @param {import('../run/events.js').Events} events
+ * @param {Notes} notes
+ */
+export function offerShares(events, notes) {
+  events.listen((event) => {
+    if (event.type === 'game-started') notes.clear('share');
+    else if (event.type === 'game-ended') {
+      const { named, game, points, found } = event.game;
+      offerShare(notes, named, game, points, found);
+    }
+  });
+}
+
 // The core has written a game's final score line: its result is offered in
 // the notes, with a button that shares it and says what became of it.
 /**
@@ -88,7 +104,7 @@ export async function copy(text, nav = navigator) {
  * @param {number} points
  * @param {number} found
  */
-export function offerShare(notes, named, game, points, found) {
+function offerShare(notes, named, game, points, found) {
   const text = shareText(named, game, points, found);
   const url = shareAddress(named, location.href);
   const offer = (after = '') =>

@@ -48,6 +48,22 @@ export function claimRun() {
   return { free: takingBack() ? takeOver() : hold({ ifAvailable: true }), takeOver, lost };
 }
 
+// This tab plays the run once it holds it. While another tab has it, from
+// the start or taking it later, the run stands away, and the player may play
+// it here again: taken over at once, or, once taken from this tab, by a
+// reload that takes it back.
+/**
+ * @param {Claim} claim
+ * @param {Pick<import('./run.js').Run, 'start' | 'away'>} run
+ */
+export function playWhenHeld(claim, run) {
+  claim.free.then((free) => {
+    if (free) run.start();
+    else run.away(false, () => claim.takeOver().then(() => run.start()));
+  });
+  claim.lost.then(() => run.away(true, reloadToTakeBack));
+}
+
 // A reload that takes the run back at once: the player asked for it.
 export function reloadToTakeBack() {
   writeItem(sessionStorage, TAKE_BACK, '1'); // where refused, the player is asked once more

@@ -1,13 +1,13 @@
-// The announcer follows a run: what the run shows is gathered into a piece,
+// The announcer follows the run: what it shows is gathered into a piece,
 // and each piece is said when the game waits for the player, or once the
 // run has ended (spoken.js says how a piece is said).
 
 /**
- * @param {import('../run/run.js').Run} run
+ * @param {import('../run/events.js').Events} events
  * @param {import('./spoken.js').Spoken} spoken
  */
-export function announce(run, spoken) {
-  run.listen((event) => {
+export function announce(events, spoken) {
+  events.listen((event) => {
     switch (event.type) {
       case 'started':
       case 'taken':

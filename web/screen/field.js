@@ -7,12 +7,13 @@
 // next key is taken alone, unshown. Once a run has ended, Enter (or a tap)
 // asks for the next.
 import { clip } from '../run/paste.js';
-import { LINE_MAX } from 'zaro-hangman-facts';
+import { ENDING, LINE_MAX } from 'zaro-hangman-facts';
 import { makeKeypad, showAnswers } from './keypad.js';
 
 /**
  * @typedef {import('../run/line.js').LineInput} LineInput
  * @typedef {import('./notes.js').Notes} Notes
+ * @typedef {import('../run/events.js').Events} Events
  * @typedef {{
  *   field: HTMLInputElement,
  *   keypad: HTMLElement,
@@ -20,7 +21,7 @@ import { makeKeypad, showAnswers } from './keypad.js';
  *   notes: Notes,
  *   touch: boolean,
  * }} FieldParts the field, the keypad, the transcript's view that a tap focuses, the notes, and whether the screen is a touch screen
- * @typedef {{ input: () => LineInput | null, next: () => boolean }} FieldRun
+ * @typedef {{ readonly input: LineInput | null, next: () => boolean }} FieldRun
  *   the running game's line, or null when none reads; the next run once one has ended, true if it starts
  */
 
@@ -69,18 +70,50 @@ export class Field {
     this.#touch = touch;
     if (touch)
       makeKeypad(keypad, (ch) => {
-        const input = run.input();
+        const input = run.input;
         if (input) input.enter(ch);
         else run.next();
       });
     else this.#early();
-    listen(field, run.input, run.next);
+    listen(field, run);
+    notes.afterEachButton(() => this.#focus());
     // A tap on the transcript lets the player type (a phone's keyboard
     // opens), or starts the next run once one has ended; a click that
     // selected text to copy is left alone.
     view.addEventListener('click', () => {
       if (getSelection()?.isCollapsed === false) return;
       if (!(touch && run.next())) field.focus();
+    });
+  }
+
+  // The field opens with a run and closes with it; it comes with the
+  // game's first read, laid out once with the first screen; the keypad
+  // offers the play-again answers while the game asks for them; another tab
+  // may take the run.
+  /** @param {Events} events */
+  follow(events) {
+    events.listen((event) => {
+      switch (event.type) {
+        case 'started':
+          this.#field.readOnly = false;
+          break;
+        case 'ended':
+          this.#close();
+          break;
+        case 'playing':
+          this.#show(true);
+          break;
+        case 'game-started':
+        case 'one-key':
+          this.#answering(false);
+          break;
+        case 'game-ended':
+          this.#answering(event.game.ending !== ENDING.quit); // the play-again prompt follows
+          break;
+        case 'away':
+          this.#elsewhere(event.taken, event.playHere);
+          break;
+      }
     });
   }
 
@@ -97,34 +130,30 @@ export class Field {
 
   // The keyboard back to the line; on a touch screen focusing would open
   // the keyboard over the game.
-  focus() {
+  #focus() {
     if (!this.#touch) this.#field.focus();
   }
 
   // Whether the player may type here: not while another tab has the run.
   /** @param {boolean} yes */
-  show(yes) {
+  #show(yes) {
     delete this.#field.dataset.early;
     this.#field.hidden = !yes;
     this.#keypad.hidden = !yes;
-    if (yes) this.focus();
+    if (yes) this.#focus();
   }
 
-  // A run starts, and takes lines; it ends, and takes none.
-  open() {
-    this.#field.readOnly = false;
-  }
-
-  close() {
+  // A run that ended takes no lines.
+  #close() {
     this.#field.readOnly = true;
     this.#field.value = '';
-    this.answering(false);
+    this.#answering(false);
   }
 
   // Whether the game asks whether to play again: the keypad offers its two
   // answers first. Not at the final wait, where any key answers.
   /** @param {boolean} yes */
-  answering(yes) {
+  #answering(yes) {
     showAnswers(this.#keypad, yes);
   }
 
@@ -135,26 +164,25 @@ export class Field {
    * @param {boolean} taken
    * @param {() => unknown} playHere
    */
-  elsewhere(taken, playHere) {
-    this.show(false);
+  #elsewhere(taken, playHere) {
+    this.#show(false);
     const note = this.#notes.show('tab', taken ? TAKEN : ELSEWHERE, [{ label: 'Play here', act: playHere }]);
     if (!this.#touch) note.querySelector('button')?.focus();
   }
 }
 
-// `game()` is the running game's LineInput, or null when none reads;
-// `next()` asks for the next run.
+// `run.input` is the running game's LineInput, or null when none reads;
+// `run.next()` asks for the next run.
 /**
  * @param {HTMLInputElement} field
- * @param {FieldRun['input']} game
- * @param {FieldRun['next']} next
+ * @param {FieldRun} run
  */
-function listen(field, game, next) {
+function listen(field, run) {
   field.addEventListener('keydown', (event) => {
     if (event.isComposing || event.keyCode === 229) return; // the IME's own
-    const input = game();
+    const input = run.input;
     if (!input) {
-      if (event.key === 'Enter') next();
+      if (event.key === 'Enter') run.next();
       return;
     }
     if (input.wantsKey) {
@@ -176,7 +204,7 @@ function listen(field, game, next) {
 
   // Text with no key behind it (a phone's keyboard, dictation) at the final wait.
   field.addEventListener('input', (event) => {
-    const input = game();
+    const input = run.input;
     if (event.isComposing || !input?.wantsKey || !field.value) return;
     input.key(String.fromCodePoint(field.value.codePointAt(0) ?? 0));
     field.value = '';
@@ -184,7 +212,7 @@ function listen(field, game, next) {
 
   field.addEventListener('paste', (event) => {
     const text = event.clipboardData?.getData('text/plain') ?? '';
-    const input = game();
+    const input = run.input;
     if (!input || !/[\r\n]/.test(text)) return; // the field's own
     event.preventDefault();
     const { value, selectionStart, selectionEnd } = field;

@@ -10,27 +10,32 @@ const ORDER = /** @type {const} */ (['game', 'address', 'share', 'storage', 'gam
 /**
  * @typedef {typeof ORDER[number]} NoteKind
  * @typedef {{ label: string, act: () => unknown, keep?: boolean }} NoteButton
- * @typedef {{ afterButton?: () => void, say?: (text: string) => void }} NoteHooks
+
  */
 
 export class Notes {
   /** @type {HTMLElement} */
   #area;
   /** @type {() => void} */
-  #afterButton;
+  #afterButton = () => {};
   /** @type {(text: string) => void} */
   #say;
 
-  // `afterButton` is called when a button is pressed: the keyboard goes
-  // back to where the player types; `say(text)` has a note said.
+  // `say(text)` has a note said.
   /**
    * @param {HTMLElement} area
-   * @param {NoteHooks} [hooks]
+   * @param {(text: string) => void} [say]
    */
-  constructor(area, { afterButton = () => {}, say = () => {} } = {}) {
+  constructor(area, say = () => {}) {
     this.#area = area;
-    this.#afterButton = afterButton;
     this.#say = say;
+  }
+
+  // `then` is called whenever a button is pressed, before its act: the
+  // keyboard goes back to where the player types.
+  /** @param {() => void} then */
+  afterEachButton(then) {
+    this.#afterButton = then;
   }
 
   // Shows `text` as the note of `kind`, in place of its last one, with

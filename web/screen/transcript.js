@@ -69,8 +69,17 @@ export class Transcript {
     return this.#turn;
   }
 
-  // An empty screen, for a new run.
-  clear() {
+  // What the run shows is written here; a run the player asked for starts
+  // on an empty screen.
+  /** @param {import('../run/events.js').Events} events */
+  follow(events) {
+    events.listen((event) => {
+      if (event.type === 'shown') this.write(event.text);
+      else if (event.type === 'next') this.#clear();
+    });
+  }
+
+  #clear() {
     this.#batch = '';
     while (this.#log.firstChild && this.#log.firstChild !== this.#tail) this.#log.firstChild.remove();
     this.#tail.data = '';

@@ -1,7 +1,8 @@
 // A game's result to share, on its own.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { copy, offerShare, share, shareAddress, shareText } from '../../named/share.js';
+import { copy, offerShares, share, shareAddress, shareText } from '../../named/share.js';
+import { Events } from '../../run/events.js';
 
 test('the result is one line that names the game, with the address that opens it', () => {
   const daily = { kind: 'daily', seed: 20261215 };
@@ -162,10 +163,17 @@ test('the offer shares the result and its address, and says when it was copied i
   for (const [name, nav, after, logged] of cases) {
     log.length = 0;
     const shown = [];
-    const notes = { show: (kind, text, buttons, said) => shown.push({ kind, text, buttons, said }) };
+    const cleared = [];
+    const notes = {
+      show: (kind, text, buttons, said) => shown.push({ kind, text, buttons, said }),
+      clear: (kind) => cleared.push(kind),
+    };
     const leave = inPage('https://play.example/hangman/?from=home#seed=9', nav);
     try {
-      offerShare(notes, { kind: 'daily', seed: 20261215 }, 2, 40, 2);
+      const events = new Events();
+      offerShares(events, notes);
+      const game = { named: { kind: 'daily', seed: 20261215 }, run: 'r', game: 2, points: 40, found: 2, ending: 0 };
+      events.tell({ type: 'game-ended', game });
       assert.equal(shown.length, 1, name);
       const [offer] = shown;
       assert.deepEqual([offer.kind, offer.text, offer.said], ['share', TEXT, TEXT], name);
@@ -190,6 +198,9 @@ test('the offer shares the result and its address, and says when it was copied i
           name,
         );
       }
+      // The next game takes the offer away.
+      events.tell({ type: 'game-started' });
+      assert.deepEqual(cleared, ['share'], name);
     } finally {
       leave();
     }
