@@ -53,14 +53,17 @@ export function coreFloorSite() {
       "const compiled = WebAssembly.compileStreaming(fetch('zaro-hangman.wasm'));\n" +
       "const screen = document.querySelector('pre');\n" +
       'const text = new TextDecoder();\n' +
-      'const run = {\n' +
+      'const port = {\n' +
       '  read: () => new Promise(() => {}),\n' +
       '  pending: () => 0,\n' +
       '  takeOneKey() {},\n' +
       '  wrote: (bytes) => screen.append(text.decode(bytes)),\n' +
       '  seed: () => 1,\n' +
+      '  gameStarted() {},\n' +
+      '  gameEnded() {},\n' +
+      '  word() {},\n' +
       '};\n' +
-      '(await loadGame(compiled, run, { started() {}, ended() {}, word() {} })).play(null);\n',
+      '(await loadGame(compiled, port)).play(null);\n',
   );
   const stage = path.resolve(site, '../page');
   execFileSync('esbuild', [
