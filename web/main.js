@@ -1,9 +1,10 @@
 // The page, wired: the game's transcript as text, the board that draws it,
 // the field and keypad a player types into, a run of the game kept across
 // reloads and updates in one tab at a time, the game an address names, its
-// result to share; and, once the first prompt is on screen (later.js), the
-// player's record of games, and updates. Each part has a module of its own
-// and listens to the page's one stream of events; here they meet.
+// result to share; and, once the first prompt is on screen
+// (record-and-updates.js), the player's record of games, and updates. Each
+// part has a module of its own and listens to the page's one stream of
+// events; here they meet.
 import { claim, compiled } from './start.js';
 import { VERSION } from './offline/version.js';
 import { Transcript } from './screen/transcript.js';
@@ -19,7 +20,7 @@ import { pageStorage } from './storage.js';
 import { choose, followAddress } from './named/choice.js';
 import { offerShares } from './named/share.js';
 import { followRun } from './offline/follow.js';
-import { holdFiles } from './offline/channel.js';
+import { holdFiles } from './offline/file-locks.js';
 import { playWhenHeld, reloadToTakeBack } from './run/tabs.js';
 import { Board } from './board/board.js';
 import { element } from './screen/parts.js';
@@ -49,8 +50,9 @@ const board = new Board(byId('board', HTMLElement), { keypad, toggle: byId('boar
 // whatever needs it first. It is asked of this page's own version, whose
 // files the service worker keeps while the page is open (sw.js).
 const later = lazy(() =>
-  /** @type {Promise<typeof import('./later.js')>} */ (import(`./later.js?${VERSION}`)).then(({ startLater }) =>
-    startLater({ notes, storage, dialog: byId('played', HTMLDialogElement), version: VERSION }),
+  /** @type {Promise<typeof import('./record-and-updates.js')>} */ (import(`./record-and-updates.js?${VERSION}`)).then(
+    ({ startRecordAndUpdates }) =>
+      startRecordAndUpdates({ notes, storage, dialog: byId('played', HTMLDialogElement), version: VERSION }),
   ),
 );
 

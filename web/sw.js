@@ -8,20 +8,15 @@
 // the page and its files come from the version that made it, whose cache
 // stays. The page records which version its kept run needs
 // (offline/channel.js). An older version's files go once no run is kept in
-// it and no page of it is open (each holds a lock on them), so that a run a
-// page starts, even while a new version installs, can be played again: at
-// this worker's start, at every start of a page served in this version,
-// and when a page asks, as it does once it has started. The build fills in
-// SITE_FILES, and VERSION (offline/version.js).
-import {
-  cacheOf,
-  holdFiles,
-  isFilesCache,
-  keptVersion,
-  newestVersion,
-  tellNewest,
-  unlessOpen,
-} from './offline/channel.js';
+// it and no page of it is open (each holds a lock on them:
+// offline/file-locks.js), so that a run a page starts, even while a new
+// version installs, can be played again: at this worker's start, at every
+// start of a page served in this version, and when a page asks, as it does
+// once it has started. The build fills in SITE_FILES, and VERSION
+// (offline/version.js).
+import { cacheOf, isFilesCache } from './offline/cache-names.js';
+import { keptVersion, newestVersion, tellNewest } from './offline/channel.js';
+import { holdFiles, unlessOpen } from './offline/file-locks.js';
 import { VERSION } from './offline/version.js';
 
 // The worker's own scope, which TypeScript's library calls by its general name.
@@ -80,7 +75,7 @@ async function tellPages() {
 }
 
 // A page asks for a file of its own version, loaded after it started, by
-// naming the version (later.js?version-...): that version's, while its
+// naming the version (record-and-updates.js?version-...): that version's, while its
 // files are here (an open page holds them), whatever this worker serves
 // pages that start now.
 /**

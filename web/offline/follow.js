@@ -1,9 +1,10 @@
 // Which version of the site a run starts in. A run is kept under the version
-// of the page that plays it, and its files stay while the run is kept or a
-// page of that version is open (channel.js). So a page plays a run kept by
-// another version where that version's files are, and starts a new run in
-// its own version only while its own files are kept; where they have gone
-// (deleted before this page could hold them), the run starts in the newest.
+// of the page that plays it (channel.js), and its files stay while the run
+// is kept or a page of that version is open (file-locks.js). So a page plays
+// a run kept by another version where that version's files are, and starts a
+// new run in its own version only while its own files are kept; where they
+// have gone (deleted before this page could hold them), the run starts in
+// the newest.
 import { hasVersion, keptVersion, newestVersion } from './channel.js';
 import { newerVersion } from './update.js';
 import { readItem, writeItem } from '../storage.js';
@@ -16,7 +17,7 @@ const FOLLOWED = 'zaro-hangman-followed'; // in the tab's session storage
  *   keptVersion: () => Promise<string | null>,
  *   newestVersion: () => Promise<string | null>,
  *   hasVersion: (version: string) => Promise<boolean>,
- * }} Record what the worker has
+ * }} WorkerRecord what the worker has
  */
 
 // The version a page of `mine` must load before it starts the run `saved`,
@@ -26,7 +27,7 @@ const FOLLOWED = 'zaro-hangman-followed'; // in the tab's session storage
  * @param {string} mine
  * @param {Saved} saved
  * @param {boolean} controlled
- * @param {Record} record
+ * @param {WorkerRecord} record
  * @returns {Promise<string | null>}
  */
 export async function versionToFollow(mine, saved, controlled, record = { keptVersion, newestVersion, hasVersion }) {

@@ -59,8 +59,9 @@ const LETTERS = { seed: 's', daily: 'd' };
  */
 
 /**
- * A game that ended, as the page tells it: whether it was a named game, the
- * run's identity, its number in its run (`game`) and its figures.
+ * A game that ended, as the record takes it: whether it was a named game,
+ * the run's identity, its number in its run (`game`) and its figures, its
+ * ending numbered as the record numbers them (an index of ENDINGS).
  * @typedef {{
  *   named: NamedGame | null,
  *   run: string,
@@ -68,13 +69,13 @@ const LETTERS = { seed: 's', daily: 'd' };
  *   points: number,
  *   found: number,
  *   ending: number,
- * }} EndedGame
+ * }} RecordedGame
  */
 
 /**
- * An ended game with its end (milliseconds since the epoch) and the
+ * A recorded game with its end (milliseconds since the epoch) and the
  * player's date then (YYYYMMDD).
- * @typedef {EndedGame & { at: number, day: number }} DatedGame
+ * @typedef {RecordedGame & { at: number, day: number }} DatedGame
  */
 
 const ENTRY_LENGTH = 8;

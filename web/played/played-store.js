@@ -13,7 +13,7 @@ import { readItem, writeItem } from '../storage.js';
 
 /**
  * @typedef {import('./entry.js').Entry} Entry
- * @typedef {import('./entry.js').EndedGame} EndedGame
+ * @typedef {import('./entry.js').RecordedGame} RecordedGame
  * @typedef {import('./record.js').ReadRecord} ReadRecord
  */
 
@@ -88,7 +88,7 @@ export class PlayedStore {
 
   // A game has ended: { named, run, game, points, found, ending }, at the
   // player's present date. A game of a run played again is not added again.
-  /** @param {EndedGame} game */
+  /** @param {RecordedGame} game */
   record(game) {
     const now = Date.now();
     return this.add([entryOf({ ...game, at: now, day: playerDate(now) })]);

@@ -97,8 +97,10 @@ forEachEngine((use) => {
   });
 
   test('what a page loads once it has started comes from its own version, after a new one has taken over', async () => {
-    // The new version's later.js says so, as a changed one would.
-    const updated = await changedSite((dir) => appendFile(path.join(dir, 'later.js'), '\n// the new version\n'));
+    // The module a page loads once it has started: the new version's says
+    // so, as a changed one would.
+    const afterStart = 'record-and-updates.js';
+    const updated = await changedSite((dir) => appendFile(path.join(dir, afterStart), '\n// the new version\n'));
     const server = await serve(undefined, { hooks: true });
     const page = await visit(use, server, NOW);
     const [files] = await versionCaches(page);
@@ -109,10 +111,10 @@ forEachEngine((use) => {
     });
     await waitInPage(page, (text) => document.querySelector('[data-note="update"]')?.textContent === text, UPDATED, 30);
     const fetched = (asked) => page.script(async (url) => (await fetch(url)).text(), asked);
-    assert.equal(await fetched(`later.js?${version}`), await readFile(path.join(site, 'later.js'), 'utf8'));
+    assert.equal(await fetched(`${afterStart}?${version}`), await readFile(path.join(site, afterStart), 'utf8'));
     assert.equal(
-      await fetched('later.js'),
-      await readFile(path.join(updated, 'later.js'), 'utf8'),
+      await fetched(afterStart),
+      await readFile(path.join(updated, afterStart), 'utf8'),
       'a new page gets the new one',
     );
     // And the page's own, loaded now, plays on: a game's end is offered to share.

@@ -3,7 +3,7 @@
 // Trusted Types.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { cacheOf } from '../../offline/channel.js';
+import { cacheOf } from '../../offline/cache-names.js';
 import { newerVersion, Updates } from '../../offline/update.js';
 
 test('a newer version waits only when it is another and all its files are kept', async () => {

@@ -1,6 +1,6 @@
-// What the page needs only once the game shows its first prompt: the
-// player's record and "Your games", and updates (the service worker that
-// keeps the site, and the note of a newer version).
+// The player's record and "Your games", and updates (the service worker that
+// keeps the site, and the note of a newer version): what the page needs only
+// once the game shows its first prompt.
 // main.js loads this module a while after that prompt's frame, so that none
 // of it is on the way to the prompt nor to the player's first answer; the service worker keeps it with every other
 // file, so it loads offline too.
@@ -12,28 +12,18 @@ import { PlayedView } from './played/played-view.js';
 
 /**
  * What this module needs of the page.
- * @typedef {object} LaterPage
+ * @typedef {object} RecordAndUpdatesPage
  * @property {import('./screen/notes.js').Notes} notes
  * @property {import('./storage.js').PageStorage} storage where the record is kept
  * @property {HTMLDialogElement} dialog "Your games"
  * @property {string} version this page's own
  */
 
-/**
- * A game that ended, as the core told it (its `ending` a hangman::Ending),
- * with the run it was played in.
- * @typedef {object} EndedGame
- * @property {import('./named/named.js').Named | null} named
- * @property {string | null} run the run's identity (a game ends only in a run, which has one)
- * @property {number} game its number in the run
- * @property {number} points
- * @property {number} found
- * @property {number} ending
- */
+/** @typedef {import('./run/events.js').EndedGame} EndedGame */
 
 /**
  * What it gives the page.
- * @typedef {object} Later
+ * @typedef {object} RecordAndUpdates
  * @property {() => boolean} updateWaits whether a newer version waits for the next new run
  * @property {(game: EndedGame) => void} ended a game ended: it goes into the record
  * @property {() => void} openRecord "Your games" opened
@@ -42,10 +32,10 @@ import { PlayedView } from './played/played-view.js';
 // Starts the record, "Your games" and updates; after the page's first
 // prompt, the site is kept for offline play and the record asked to stay.
 /**
- * @param {LaterPage} page
- * @returns {Later}
+ * @param {RecordAndUpdatesPage} page
+ * @returns {RecordAndUpdates}
  */
-export function startLater({ notes, storage, dialog, version }) {
+export function startRecordAndUpdates({ notes, storage, dialog, version }) {
   const updates = new Updates(version, notes);
   /** @type {PlayedStore} */
   const played = new PlayedStore(
