@@ -154,10 +154,13 @@ export class LineInput {
     this.#replay.playDue(this.#outputAt());
     while (this.#sent.length === 0) {
       if (this.#replay.playNext()) continue;
-      this.#idle();
-      await new Promise((resolve) => {
+      // Ready to be woken before anyone hears of the wait: whoever hears it
+      // may answer at once.
+      const woken = new Promise((resolve) => {
         this.#wake = () => resolve(undefined);
       });
+      this.#idle();
+      await woken;
     }
     this.#oneKey = false; // a key typed ahead answers a wait for one key
     if (this.#sent.peek() === END_OF_INPUT) {

@@ -271,3 +271,9 @@ test('lines pasted ahead are recorded as the batches they were echoed in; what w
   // The line that crosses the limit still goes, as the pump takes whole lines.
   assert.deepEqual(sent, [[7, `a\nb\n${big}`]]);
 });
+
+test('a line entered as the wait is told is read', async () => {
+  /** @type {LineInput} */
+  const line = new LineInput(() => {}, { idle: () => line.enter('h') });
+  assert.equal(decoder.decode(await line.read(16)), 'h\n');
+});

@@ -1,0 +1,208 @@
+// Stand-ins for the browser that the page's parts use, small enough to read:
+// storage in memory, elements that hold what the parts set on them and hear
+// the events a test dispatches, and the page's globals for one test.
+
+// `name` as the browser's global `value` for the rest of the test `t`.
+/**
+ * @param {import('node:test').TestContext} t
+ * @param {string} name
+ * @param {unknown} value
+ */
+export function useGlobal(t, name, value) {
+  const before = Object.getOwnPropertyDescriptor(globalThis, name);
+  Object.defineProperty(globalThis, name, { value, configurable: true, writable: true });
+  t.after(() => {
+    if (before) Object.defineProperty(globalThis, name, before);
+    else delete globalThis[name];
+  });
+}
+
+// The page's storage, in memory: `items` is what it holds.
+export function memoryStorage() {
+  /** @type {Map<string, string>} */
+  const items = new Map();
+  return {
+    items,
+    getItem: (/** @type {string} */ key) => items.get(key) ?? null,
+    setItem: (/** @type {string} */ key, /** @type {string} */ value) => void items.set(key, String(value)),
+    removeItem: (/** @type {string} */ key) => void items.delete(key),
+  };
+}
+
+// A promise and the means to settle it, for a signal the test gives.
+/** @template [T=void] */
+export function deferred() {
+  /** @type {(value: T) => void} */
+  let resolve = () => {};
+  /** @type {(error: unknown) => void} */
+  let reject = () => {};
+  /** @type {Promise<T>} */
+  const promise = new Promise((yes, no) => {
+    resolve = yes;
+    reject = no;
+  });
+  return { promise, resolve, reject };
+}
+
+// Resolves with the next event of `type` that `events` tells.
+/**
+ * @param {import('../../run/events.js').Events} events
+ * @param {string} type
+ */
+export function nextEvent(events, type) {
+  let waiting = true;
+  return new Promise((resolve) =>
+    events.listen((event) => {
+      if (waiting && event.type === type) {
+        waiting = false;
+        resolve(event);
+      }
+    }),
+  );
+}
+
+// The document: where elements are made, and which one has the focus.
+export class FakeDocument {
+  readyState = 'complete';
+  /** @type {FakeElement | null} */
+  activeElement = null;
+
+  /** @param {string} tag */
+  createElement(tag) {
+    return new FakeElement(this, tag);
+  }
+}
+
+// An element: its children, attributes and data, the listeners it has, and
+// the events a test dispatches to it. `querySelector` knows only what the
+// page's parts ask for: a tag name, or [attribute="value"].
+export class FakeElement {
+  /** @type {FakeElement[]} */
+  children = [];
+  /** @type {FakeElement | null} */
+  parent = null;
+  /** @type {Record<string, string>} */
+  dataset = {};
+  hidden = false;
+  textContent = '';
+  /** @type {Map<string, string>} */
+  #attributes = new Map();
+  /** @type {Map<string, ((event: object) => void)[]>} */
+  #listeners = new Map();
+
+  /**
+   * @param {FakeDocument} ownerDocument
+   * @param {string} [tag]
+   */
+  constructor(ownerDocument, tag = 'div') {
+    this.ownerDocument = ownerDocument;
+    this.tagName = tag.toUpperCase();
+  }
+
+  /**
+   * @param {string} type
+   * @param {(event: object) => void} listener
+   */
+  addEventListener(type, listener) {
+    this.#listeners.set(type, [...(this.#listeners.get(type) ?? []), listener]);
+  }
+
+  // An event of `type` with `fields`, as the browser gives it to the
+  // listeners; returns it, to see whether the page took it over.
+  /**
+   * @param {string} type
+   * @param {object} [fields]
+   */
+  dispatch(type, fields = {}) {
+    const event = {
+      type,
+      defaultPrevented: false,
+      preventDefault() {
+        this.defaultPrevented = true;
+      },
+      ...fields,
+    };
+    for (const listener of this.#listeners.get(type) ?? []) listener(event);
+    return event;
+  }
+
+  click() {
+    return this.dispatch('click');
+  }
+
+  focus() {
+    this.ownerDocument.activeElement = this;
+  }
+
+  /** @param {...(FakeElement | string)} nodes */
+  append(...nodes) {
+    for (const node of nodes) {
+      if (typeof node === 'string') continue;
+      node.parent = this;
+      this.children.push(node);
+    }
+  }
+
+  remove() {
+    if (!this.parent) return;
+    this.parent.children = this.parent.children.filter((child) => child !== this);
+    this.parent = null;
+  }
+
+  /** @param {string} name */
+  getAttribute(name) {
+    if (name.startsWith('data-')) return this.dataset[dataName(name)] ?? null;
+    return this.#attributes.get(name) ?? null;
+  }
+
+  /** @param {string} name */
+  hasAttribute(name) {
+    return this.getAttribute(name) !== null;
+  }
+
+  /**
+   * @param {string} name
+   * @param {string} value
+   */
+  setAttribute(name, value) {
+    if (name.startsWith('data-')) this.dataset[dataName(name)] = value;
+    else this.#attributes.set(name, value);
+  }
+
+  /** @param {string} name */
+  removeAttribute(name) {
+    if (name.startsWith('data-')) delete this.dataset[dataName(name)];
+    else this.#attributes.delete(name);
+  }
+
+  /**
+   * @param {string} name
+   * @param {boolean} [force]
+   */
+  toggleAttribute(name, force = !this.hasAttribute(name)) {
+    if (force) this.setAttribute(name, '');
+    else this.removeAttribute(name);
+    return force;
+  }
+
+  /**
+   * @param {string} selector
+   * @returns {FakeElement[]}
+   */
+  querySelectorAll(selector) {
+    const attribute = /^\[([\w-]+)="([^"]*)"\]$/.exec(selector);
+    const matches = attribute
+      ? (/** @type {FakeElement} */ e) => e.getAttribute(attribute[1]) === attribute[2]
+      : (/** @type {FakeElement} */ e) => e.tagName === selector.toUpperCase();
+    return this.children.flatMap((child) => [...(matches(child) ? [child] : []), ...child.querySelectorAll(selector)]);
+  }
+
+  /** @param {string} selector */
+  querySelector(selector) {
+    return this.querySelectorAll(selector)[0] ?? null;
+  }
+}
+
+// data-some-name as dataset.someName.
+/** @param {string} attribute */
+const dataName = (attribute) => attribute.slice(5).replace(/-([a-z])/g, (_, letter) => letter.toUpperCase());
