@@ -6,24 +6,28 @@
 namespace hangman {
 namespace {
 
-constexpr char again_prompt[] =
-    "\nPress 1 and hit enter to restart the game\nPress 2 and hit enter to quit\n";
-constexpr char wrong_input[] =
-    "\nWrong input\nPress 1 and hit enter to start the game\nPress 2 and hit enter to quit\n";
+// The prompt's two lines, one for each answer; `again` is what the first
+// answer does to the game ("restart" or "start").
+void print_answers(std::ostream& out, const char* again) {
+    out << "\nPress " << again_answer << " and hit enter to " << again << " the game\nPress "
+        << leave_answer << " and hit enter to quit\n";
+}
 
 }  // namespace
 
-// Takes '1' or '2'; running out of input is taken as '2'.
+// Takes either answer; running out of input is taken as leaving.
 Choice ask_again(Console& con) {
-    con.out << separator << again_prompt;
+    con.out << separator;
+    print_answers(con.out, "restart");
     std::optional<std::string> answer = read_char(con);
-    while (answer && *answer != "1" && *answer != "2") {
+    while (answer && *answer != again_answer && *answer != leave_answer) {
         discard_line(con);
-        con.out << wrong_input;
+        con.out << "\nWrong input";
+        print_answers(con.out, "start");
         answer = read_char(con);
     }
     discard_line(con);
-    return answer && *answer == "1" ? Choice::play_again : Choice::leave;
+    return answer && *answer == again_answer ? Choice::play_again : Choice::leave;
 }
 
 }  // namespace hangman

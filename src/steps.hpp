@@ -22,7 +22,14 @@ struct SampleRand {
 };
 
 inline constexpr char separator[] = "==============================================";
-inline constexpr char quit_char[] = ";";
+
+// What the web page recognises of the dialogue, too (web/tools/facts.cpp
+// writes it for the page): the keys it offers and the lines it says apart.
+inline constexpr char quit_char[] = ";";     // a guess that ends the game
+inline constexpr char again_answer[] = "1";  // the play-again prompt's answers
+inline constexpr char leave_answer[] = "2";
+inline constexpr char mask_blank = '-';                   // a letter of the mask not found yet
+inline constexpr char guesses_left_start[] = "You have";  // the turn's line of guesses left
 
 // Tells the platform's hook, if it set one, once what the dialogue has
 // written is flushed (GameHooks).

@@ -48,7 +48,8 @@ void show_turn(std::ostream& out, const std::string& mask, const std::vector<std
     const int left = miss_limit - misses;
     out << '\n'
         << mask << '\n'
-        << std::flush << joined(guessed) << "\nYou have " << left
+        << std::flush << joined(guessed) << '\n'
+        << guesses_left_start << ' ' << left
         << (left > 1 ? " incorrect guesses left." : " incorrect guess left.")
         << "\n\nEnter your guess: ";
 }
@@ -104,7 +105,7 @@ Outcome guess_word(Console& con, const std::string& word, std::size_t number, Sc
                    const Settings& settings) {
     std::ostream& out = con.out;
     out << separator << "\nPlayer " << number << "  (" << word.size() << " letters)\n";
-    std::string mask(word.size(), '-');
+    std::string mask(word.size(), mask_blank);
     std::vector<std::string> guessed;
     int misses = 0;
     bool quit = false;

@@ -5,23 +5,22 @@
 // nothing by itself: the announcer stays the one voice. A player may hide
 // it; the choice is kept on the device.
 import { markKeys } from '../screen/keypad.js';
+import { boardOf, keyStates } from './board-state.js';
+import { drawParts, makeGallows } from './gallows.js';
+import { readItem, writeItem } from '../storage.js';
+import { part } from '../screen/parts.js';
 import {
-  MARKS,
-  boardOf,
+  BOARD_TOGGLE,
   drawingName,
-  keyStates,
   lastText,
+  MARKS,
   missesLeftText,
   scoreText,
   triedName,
   wordName,
-} from './board-state.js';
-import { drawParts, makeGallows } from './gallows.js';
-import { readItem, writeItem } from '../storage.js';
-import { part } from '../screen/parts.js';
+} from '../screen/wording.js';
 
 const HIDDEN = 'zaro-hangman-board-hidden';
-const TOGGLE = { shown: 'Hide the board', hidden: 'Show the board' };
 
 /** @typedef {import('../game/game.js').WordView} WordView */
 /** @typedef {import('./board-state.js').BoardState} BoardState */
@@ -58,7 +57,7 @@ export class Board {
     this.#off = readItem(storage, HIDDEN, null) === '1';
     root.hidden = this.#off; // at once: the page holds the board's place from its first frame
     const label = () => {
-      toggle.textContent = this.#off ? TOGGLE.hidden : TOGGLE.shown;
+      toggle.textContent = this.#off ? BOARD_TOGGLE.hidden : BOARD_TOGGLE.shown;
       toggle.setAttribute('aria-expanded', String(!this.#off));
     };
     label();

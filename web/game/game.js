@@ -8,17 +8,14 @@ import createHangman from 'zaro-hangman';
 import { OUTCOME } from 'zaro-hangman-facts';
 import { KINDS } from '../named/named.js';
 
-/** @typedef {'found-clean' | 'found' | 'hanged' | 'quit'} WordEndHow how a word ended, in the page's words */
+/** @typedef {keyof typeof OUTCOME} WordEndHow how a word ended: the core's name for it (hangman::Outcome) */
 
-// How a word ended, in the page's words, by the core's number for it
-// (hangman::Outcome).
-/** @type {Readonly<Record<number, WordEndHow>>} */
-const WORD_ENDS = Object.freeze({
-  [OUTCOME.found_clean]: 'found-clean',
-  [OUTCOME.found]: 'found',
-  [OUTCOME.hanged]: 'hanged',
-  [OUTCOME.quit]: 'quit',
-});
+// The core's name for how a word ended, by its number for it.
+const WORD_ENDS = Object.freeze(
+  Object.fromEntries(
+    /** @type {[WordEndHow, number][]} */ (Object.entries(OUTCOME)).map(([name, number]) => [number, name]),
+  ),
+);
 
 const text = new TextDecoder();
 
@@ -26,7 +23,7 @@ const text = new TextDecoder();
  * A word as the core tells it (driver.cpp), at a turn or at its end.
  * @typedef {object} WordView
  * @property {number} player the word's number in the game: 1, 2, ...
- * @property {string} mask as the dialogue writes it: '-' for a blank
+ * @property {string} mask as the dialogue writes it, MASK_BLANK for a blank (zaro-hangman-facts)
  * @property {string[]} guesses every guess so far, in order
  * @property {number} missesLeft
  * @property {number} points the game's so far

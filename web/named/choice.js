@@ -1,6 +1,7 @@
 // Which game a page plays: what its address asks for (#daily, #seed=N),
 // weighed against the run storage kept, and the notes that say so.
 import { dateOf, fromAddress, gameName, sameGame, todaysGame } from './named.js';
+import { dayGameName, playing, startsNext } from '../screen/wording.js';
 
 /**
  * @typedef {import('./named.js').Named} Named
@@ -9,9 +10,6 @@ import { dateOf, fromAddress, gameName, sameGame, todaysGame } from './named.js'
  * @typedef {import('../run/keep.js').RunToPlay} RunToPlay
  * @typedef {{ run: RunToPlay, note: string | null, forget: boolean }} Choice
  */
-
-/** @param {string} text */
-const capital = (text) => text[0].toUpperCase() + text.slice(1);
 
 // The run to play for the address `hash` at `now` (milliseconds), given what
 // loadRun found (`saved`): { run: { named, seeds, sent }, note, forget }.
@@ -32,7 +30,7 @@ export function chooseGame(hash, now, saved) {
   const run = resume ? { ...saved, sent: saved.sent ?? [] } : { named: link.named ?? null, seeds: [], sent: [] };
   if (link.bad) return { run, note: link.bad, forget: true };
   if (resume && link.named && !sameGame(link.named, saved.named))
-    return { run, note: `${capital(gameName(link.named))} starts with the next new run.`, forget: false };
+    return { run, note: startsNext(gameName(link.named)), forget: false };
   return { run, note: null, forget: link.named !== undefined };
 }
 
@@ -44,8 +42,7 @@ export function chooseGame(hash, now, saved) {
 export function whichGame(named, now) {
   if (!named) return null;
   const isToday = named.kind === 'daily' && named.seed === todaysGame(now).seed;
-  const which = named.kind === 'daily' ? `the day's game of ${dateOf(named)}` : gameName(named);
-  return `${isToday ? 'Today: ' : ''}${capital(which)}.`;
+  return playing(named.kind === 'daily' ? dayGameName(dateOf(named)) : gameName(named), isToday);
 }
 
 // The page's choice for this run: the notes shown, the address taken away

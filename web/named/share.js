@@ -1,8 +1,8 @@
 // A game's result as one line of plain text and the address that opens the
 // same game, given to the system's share sheet where the browser has one (a
 // phone), and otherwise copied to the clipboard.
-import { plural } from '../screen/wording.js';
-import { fragment, gameName } from './named.js';
+import { RESULT_COPIED, RESULT_NOT_COPIED, SHARE, shareText } from '../screen/wording.js';
+import { fragment } from './named.js';
 
 /**
  * @typedef {import('./named.js').Named} Named
@@ -10,25 +10,6 @@ import { fragment, gameName } from './named.js';
  * @typedef {'shared' | 'copied' | 'cancelled' | 'failed'} Shared what became of a share
  * @typedef {{ share?: (data: ShareData) => Promise<void>, clipboard?: Pick<Clipboard, 'writeText'> }} Sharing the browser's ways
  */
-
-const COPIED = 'Copied to the clipboard.';
-const NOT_COPIED = 'Copy it from here:';
-
-// "ZARO BC Hangman, the game of 15 December 2026: 7 players found, 190 points".
-// After play again a named run's game has an order of its own: it is named.
-/**
- * @param {Named | null} named
- * @param {number} game
- * @param {number} points
- * @param {number} found
- */
-export function shareText(named, game, points, found) {
-  const players = `${plural(found, 'player', 'players')} found, ${points} points`;
-  if (!named) return `ZARO BC Hangman: ${players}`;
-  const which = game > 1 ? `, game ${game} of its run` : '';
-  const name = named.kind === 'daily' ? gameName(named) : `seed ${named.seed}`;
-  return `ZARO BC Hangman, ${name}${which}: ${players}`;
-}
 
 // The page's own address, with the game's fragment if it is a named one.
 /**
@@ -113,12 +94,12 @@ function offerShare(notes, named, game, points, found) {
       `${text}${after}`,
       [
         {
-          label: 'Share',
+          label: SHARE,
           keep: true,
           act: async () => {
             const how = await share(text, url);
-            if (how === 'copied') offer(` ${COPIED}`);
-            if (how === 'failed') offer(` ${NOT_COPIED} ${url}`);
+            if (how === 'copied') offer(` ${RESULT_COPIED}`);
+            if (how === 'failed') offer(` ${RESULT_NOT_COPIED} ${url}`);
           },
         },
       ],

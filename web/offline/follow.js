@@ -6,7 +6,6 @@
 // have gone (deleted before this page could hold them), the run starts in
 // the newest.
 import { hasVersion, keptVersion, newestVersion } from './channel.js';
-import { newerVersion } from './update.js';
 import { readItem, writeItem } from '../storage.js';
 
 const FOLLOWED = 'zaro-hangman-followed'; // in the tab's session storage
@@ -19,6 +18,19 @@ const FOLLOWED = 'zaro-hangman-followed'; // in the tab's session storage
  *   hasVersion: (version: string) => Promise<boolean>,
  * }} WorkerRecord what the worker has
  */
+
+// The newest version the worker has, if it is not `mine` and all its files
+// are kept; else null. `record` reads what the worker wrote.
+/**
+ * @param {string} mine
+ * @param {Pick<WorkerRecord, 'newestVersion' | 'hasVersion'>} [record]
+ * @returns {Promise<string | null>}
+ */
+export async function newerVersion(mine, record = { newestVersion, hasVersion }) {
+  const newest = await record.newestVersion();
+  if (newest === null || newest === mine) return null;
+  return (await record.hasVersion(newest)) ? newest : null;
+}
 
 // The version a page of `mine` must load before it starts the run `saved`,
 // or null to start here. Only a page a worker serves (`controlled`) can be

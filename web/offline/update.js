@@ -1,35 +1,18 @@
 // A newer version of the site: the service worker's registration, and the
 // note that a newer version waits. An update never ends a run: the newer
 // version starts with the next new run (see run.js).
-import { hasVersion, newestVersion } from './channel.js';
+import { newerVersion } from './follow.js';
+import { UPDATED } from '../screen/later-wording.js';
 
-const UPDATED = 'A new version of the game is ready: it starts with the next new game.';
 // How long after the first prompt the worker starts to fetch the site.
 const KEEP_AFTER_MS = 1000;
 
 /**
  * @typedef {import('../screen/notes.js').Notes} Notes
  * @typedef {{
- *   newestVersion: () => Promise<string | null>,
- *   hasVersion: (version: string) => Promise<boolean>,
- * }} Newest what the worker wrote of its newest version
- * @typedef {{
  *   createPolicy: (name: string, rules: { createScriptURL: (url: string) => string }) => { createScriptURL: (url: string) => unknown },
  * }} TrustedTypes the part of the browser's Trusted Types the page uses
  */
-
-// The newest version the worker has, if it is not `mine` and all its files
-// are kept; else null. `record` reads what the worker wrote.
-/**
- * @param {string} mine
- * @param {Newest} [record]
- * @returns {Promise<string | null>}
- */
-export async function newerVersion(mine, record = { newestVersion, hasVersion }) {
-  const newest = await record.newestVersion();
-  if (newest === null || newest === mine) return null;
-  return (await record.hasVersion(newest)) ? newest : null;
-}
 
 export class Updates {
   /** @type {string} */

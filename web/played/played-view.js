@@ -4,35 +4,34 @@
 // device, to add one carried here, and to start over. It closes with Escape
 // or its button, and the keyboard goes back where it was.
 import { CLEAN_POINTS, playerDate } from './entry.js';
-import { FORMAT } from './record.js';
 import { fromCode, toCode } from './code.js';
 import { LAST_SHOWN, summary } from './stats.js';
 import { dateOf } from '../named/named.js';
 import { share } from '../named/share.js';
+import {
+  added,
+  bestScore,
+  CANNOT,
+  CLEARED,
+  CODE_COPIED,
+  CODE_NOT_COPIED,
+  CODE_SHARED,
+  FIGURES,
+  lastCaption,
+  NO_BEST,
+  NOT_TODAY,
+  NOTHING_NEW,
+  REFUSALS,
+} from '../screen/later-wording.js';
 import { element, part, SVG } from '../screen/parts.js';
-import { plural } from '../screen/wording.js';
+import { foundAndPoints } from '../screen/wording.js';
 
 /**
- * @typedef {import('./code.js').Refusal} Refusal
  * @typedef {import('./stats.js').LastGame} LastGame
  * @typedef {import('./played-store.js').PlayedStore} PlayedStore
  */
 
 const CHART = { width: 300, height: 100 };
-/** @type {Record<Refusal, string>} */
-const REFUSALS = {
-  damaged: 'That code is damaged (cut short or changed): nothing was added.',
-  newer: `That code was made by a newer version of the game (its format is later than ${FORMAT}): nothing was added.`,
-  'not a record': 'That is not the code of a record: nothing was added.',
-};
-const ADDED = (/** @type {number} */ n) => `${plural(n, 'game', 'games')} added to your record.`;
-const NOTHING_NEW = 'Your record already holds every game of that code.';
-const CANNOT = 'Your record cannot be changed just now: nothing was added.';
-const COPIED = 'The code is on the clipboard.';
-const SHARED = 'The code was shared.';
-const NOT_COPIED = 'Copy the code from here.';
-const CLEARED = 'Your record is empty: it starts again with the next game.';
-
 const day = (/** @type {number} */ seed) => dateOf({ seed });
 
 export class PlayedView {
@@ -60,7 +59,7 @@ export class PlayedView {
     this.#button('keep').addEventListener('click', () => this.#confirm(false));
     this.#button('clear').addEventListener('click', () => this.#clear());
     const caption = element(this.#part('table', HTMLTableElement), 'caption', HTMLTableCaptionElement);
-    caption.textContent = `Your last ${LAST_SHOWN} games, oldest first`;
+    caption.textContent = lastCaption(LAST_SHOWN);
     store.onChange(() => dialog.open && this.#show());
   }
 
@@ -92,21 +91,16 @@ export class PlayedView {
   #show() {
     const seen = summary(this.#store.shown(), playerDate(Date.now()));
     this.#figures('totals', [
-      ['Games played', String(seen.played)],
-      ['Players found in all', String(seen.found)],
-      ['Best score', seen.best ? `${seen.best.points} points, on ${day(seen.best.day)}` : 'none yet'],
-      ['Average points a game', String(seen.average)],
+      [FIGURES.played, String(seen.played)],
+      [FIGURES.found, String(seen.found)],
+      [FIGURES.best, seen.best ? bestScore(seen.best.points, day(seen.best.day)) : NO_BEST],
+      [FIGURES.average, String(seen.average)],
     ]);
     this.#figures('daily', [
-      ["Days of the day's game played", String(seen.days)],
-      ['Days in a row now', String(seen.current)],
-      ['Most days in a row', String(seen.longest)],
-      [
-        "Today's game",
-        seen.today
-          ? `${plural(seen.today.found, 'player', 'players')} found, ${seen.today.points} points`
-          : 'not played yet',
-      ],
+      [FIGURES.days, String(seen.days)],
+      [FIGURES.current, String(seen.current)],
+      [FIGURES.longest, String(seen.longest)],
+      [FIGURES.today, seen.today ? foundAndPoints(seen.today.found, seen.today.points) : NOT_TODAY],
     ]);
     this.#chart(seen.last);
   }
@@ -173,7 +167,7 @@ export class PlayedView {
     field.value = code;
     const how = await share(code);
     if (how === 'failed') field.select();
-    this.#say({ shared: SHARED, copied: COPIED, cancelled: '', failed: NOT_COPIED }[how]);
+    this.#say({ shared: CODE_SHARED, copied: CODE_COPIED, cancelled: '', failed: CODE_NOT_COPIED }[how]);
   }
 
   async #add() {
@@ -183,10 +177,10 @@ export class PlayedView {
     const before = this.#count();
     const result = await this.#store.add(carried.games);
     if (result !== 'added') return this.#say(CANNOT);
-    const added = this.#count() - before;
+    const count = this.#count() - before;
     field.value = '';
     this.#show();
-    this.#say(added ? ADDED(added) : NOTHING_NEW);
+    this.#say(count ? added(count) : NOTHING_NEW);
   }
 
   #count() {

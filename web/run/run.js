@@ -6,11 +6,7 @@
 // port (port.js).
 import { BUILD, VERSION } from '../offline/version.js';
 import { KeptRun, loadRun } from './keep.js';
-
-const ENDED = '\n[The game has ended. Press Enter to play again.]\n';
-const OTHER_VERSION = '[The saved game was made by another version of the game: a new game starts.]\n';
-const UNREADABLE = 'The saved game could not be read: a new game starts.';
-const NOT_KEPT = 'This game cannot be kept on this device: it will be lost if the page is closed or reloaded.';
+import { ENDED, NOT_KEPT, OTHER_VERSION, UNREADABLE } from '../screen/wording.js';
 
 /**
  * @typedef {import('../named/named.js').Named} Named

@@ -9,6 +9,7 @@
 import { clip } from '../run/paste.js';
 import { ENDING, LINE_MAX } from 'zaro-hangman-facts';
 import { makeKeypad, showAnswers } from './keypad.js';
+import { ELSEWHERE, PLAY_HERE, TAKEN } from './wording.js';
 
 /**
  * @typedef {import('../run/line.js').LineInput} LineInput
@@ -24,9 +25,6 @@ import { makeKeypad, showAnswers } from './keypad.js';
  * @typedef {{ readonly input: LineInput | null, next: () => boolean }} FieldRun
  *   the running game's line, or null when none reads; the next run once one has ended, true if it starts
  */
-
-const ELSEWHERE = 'The game is open in another tab.';
-const TAKEN = 'The game is now played in another tab.';
 
 // The byte a key sends at the final wait, or nothing for a key that sends
 // none (Shift alone, say).
@@ -166,7 +164,7 @@ export class Field {
    */
   #elsewhere(taken, playHere) {
     this.#show(false);
-    const note = this.#notes.show('tab', taken ? TAKEN : ELSEWHERE, [{ label: 'Play here', act: playHere }]);
+    const note = this.#notes.show('tab', taken ? TAKEN : ELSEWHERE, [{ label: PLAY_HERE, act: playHere }]);
     if (!this.#touch) note.querySelector('button')?.focus();
   }
 }

@@ -1,10 +1,10 @@
 // The keypad of a touch screen: a button for every character a player needs,
 // each entering its character as a whole line, and marked once tried.
+import { AGAIN_ANSWER, LEAVE_ANSWER, QUIT_CHAR } from 'zaro-hangman-facts';
+import { ANSWER_NAMES } from './wording.js';
 
-const KEYS = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ12;';
-
-// The play-again prompt's two answers, named with its own words.
-const ANSWERS = { 1: '1, restart the game', 2: '2, quit' };
+// The letters, the play-again prompt's answers and the guess that quits.
+const KEYS = `ABCDEFGHIJKLMNOPQRSTUVWXYZ${AGAIN_ANSWER}${LEAVE_ANSWER}${QUIT_CHAR}`;
 
 /** @typedef {'hit' | 'miss'} KeyState a tried key's mark */
 
@@ -58,7 +58,7 @@ export function markKeys(pad, states, name) {
  */
 export function showAnswers(pad, on) {
   pad.toggleAttribute('data-answering', on);
-  for (const [key, name] of Object.entries(ANSWERS)) {
+  for (const [key, name] of Object.entries(ANSWER_NAMES)) {
     const button = pad.querySelector(`[data-key="${key}"]`);
     if (!button) continue; // no keypad on this screen
     button.textContent = on ? name : key;

@@ -8,6 +8,7 @@
 // taken away again once said, so that the page holds its text once.
 // The page's notes are said here too: one queue, so that no note cuts a
 // piece short, nor a piece a note.
+import { GUESSES_LEFT_START, MASK_BLANK } from 'zaro-hangman-facts';
 
 // Past this, a piece is a flood (a big paste): only its last lines are said.
 const PIECE_MAX = 4096;
@@ -17,8 +18,12 @@ const GONE_AFTER_MS = 5000;
 // that came after the game's first piece would cut that short.
 const SETTLE_MS = 1000;
 
+// The mask's blank as it stands in a pattern.
+const BLANK = MASK_BLANK.replace(/[\\^$.*+?()[\]{}|/-]/g, '\\$&');
 // The line of a word's mask ("K-KK----"); speech drops the blanks.
-const MASK = /^[A-Z]*-[A-Z-]*$/;
+const MASK = new RegExp(`^[A-Z]*${BLANK}[A-Z${BLANK}]*$`);
+// A mask's runs of blanks, and its letters one by one.
+const MASK_PARTS = new RegExp(`${BLANK}+|[A-Z]`, 'g');
 
 // `line` as it is said: a mask letter by letter with its blanks counted
 // ("K, blank, K, K, 4 blanks"); the guessed letters after a mask spelled out
@@ -28,8 +33,8 @@ const MASK = /^[A-Z]*-[A-Z-]*$/;
  * @returns {string}
  */
 export function sayMask(line) {
-  return (line.match(/-+|[A-Z]/g) ?? [])
-    .map((run) => (run[0] !== '-' ? run : run.length === 1 ? 'blank' : `${run.length} blanks`))
+  return (line.match(MASK_PARTS) ?? [])
+    .map((run) => (run[0] !== MASK_BLANK ? run : run.length === 1 ? 'blank' : `${run.length} blanks`))
     .join(', ');
 }
 
@@ -43,7 +48,8 @@ export function spokenForm(text) {
   for (let i = 0; i < lines.length; ++i) {
     if (!MASK.test(lines[i])) continue;
     lines[i] = sayMask(lines[i]);
-    if (i + 1 < lines.length && !lines[i + 1].startsWith('You have')) lines[i + 1] = [...lines[i + 1]].join(' ');
+    if (i + 1 < lines.length && !lines[i + 1].startsWith(GUESSES_LEFT_START))
+      lines[i + 1] = [...lines[i + 1]].join(' ');
   }
   return lines.join('\n');
 }

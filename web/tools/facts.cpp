@@ -1,11 +1,16 @@
 // Writes the game's facts for the page, as an ES module, at build time
 // (web/CMakeLists.txt): the rules' numbers (rules.hpp), the players a game
-// walks, counted from the core's own list, and how the core numbers a word's
-// outcomes, a game's endings and the kinds of run (hangman.hpp). Numbers
-// only: the words the page shows are its own. The page finds the module by
-// its bare name, zaro-hangman-facts.
+// walks, counted from the core's own list, how the core numbers a word's
+// outcomes, a game's endings and the kinds of run (hangman.hpp), and the few
+// texts of the dialogue the page recognises (steps.hpp): the quit key, the
+// play-again answers, the mask's blank and the start of the line of guesses
+// left. Every other word the page shows is its own. The page finds the
+// module by its bare name, zaro-hangman-facts.
+#include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <string>
+#include <string_view>
 
 #include "rules.hpp"
 #include "steps.hpp"
@@ -51,6 +56,24 @@ void constant(std::ostream& out, const char* name, Value value) {
     out << "export const " << name << " = " << value << ";\n";
 }
 
+// `text` as a JavaScript string literal, escaped as JSON escapes a string.
+std::string quoted(std::string_view text) {
+    std::string literal = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            literal += '\\';
+            literal += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[sizeof "\\u0000"];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+            literal += escape;
+        } else {
+            literal += c;
+        }
+    }
+    return literal + '"';
+}
+
 // An enum as a frozen object of its enumerators' numbers.
 template <typename Enum>
 void numbering(std::ostream& out, const char* name) {
@@ -70,6 +93,11 @@ void write_facts(std::ostream& out) {
     constant(out, "PLAYERS", players.size());
     constant(out, "MAX_SEED", hangman::max_seed);
     constant(out, "LINE_MAX", hangman::line_max);
+    constant(out, "QUIT_CHAR", quoted(hangman::quit_char));
+    constant(out, "AGAIN_ANSWER", quoted(hangman::again_answer));
+    constant(out, "LEAVE_ANSWER", quoted(hangman::leave_answer));
+    constant(out, "MASK_BLANK", quoted({&hangman::mask_blank, 1}));
+    constant(out, "GUESSES_LEFT_START", quoted(hangman::guesses_left_start));
     numbering<Outcome>(out, "OUTCOME");
     numbering<Ending>(out, "ENDING");
     numbering<Named>(out, "NAMED");

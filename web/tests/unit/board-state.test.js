@@ -2,17 +2,8 @@
 // and the names a screen reader gets.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import {
-  MARKS,
-  boardOf,
-  drawingName,
-  keyStates,
-  lastText,
-  missesLeftText,
-  scoreText,
-  triedName,
-  wordName,
-} from '../../board/board-state.js';
+import { boardOf, keyStates } from '../../board/board-state.js';
+import { drawingName, lastText, MARKS, missesLeftText, scoreText, triedName, wordName } from '../../screen/wording.js';
 
 const view = (mask, guesses, missesLeft, end = null) => ({
   player: 3,
@@ -87,7 +78,7 @@ test('a tried character is named with its state and marked apart from the other 
 
 test('the last word is said as it ended; a word quit stays unsaid', () => {
   const cases = [
-    [{ how: 'found-clean', word: 'PAPAS' }, 'Last: PAPAS, found, no miss'],
+    [{ how: 'found_clean', word: 'PAPAS' }, 'Last: PAPAS, found, no miss'],
     [{ how: 'found', word: 'PAPAS' }, 'Last: PAPAS, found'],
     [{ how: 'hanged', word: 'PAPAS' }, 'Last: PAPAS, hanged'],
     [{ how: 'quit', word: 'PAPAS' }, ''],

@@ -1,8 +1,9 @@
 // A game's result to share, on its own.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { copy, offerShares, share, shareAddress, shareText } from '../../named/share.js';
+import { copy, offerShares, share, shareAddress } from '../../named/share.js';
 import { Events } from '../../run/events.js';
+import { shareText } from '../../screen/wording.js';
 
 test('the result is one line that names the game, with the address that opens it', () => {
   const daily = { kind: 'daily', seed: 20261215 };

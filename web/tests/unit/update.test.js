@@ -4,7 +4,8 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { cacheOf } from '../../offline/cache-names.js';
-import { newerVersion, Updates } from '../../offline/update.js';
+import { newerVersion } from '../../offline/follow.js';
+import { Updates } from '../../offline/update.js';
 
 test('a newer version waits only when it is another and all its files are kept', async () => {
   const record = (newest, kept) => ({ newestVersion: async () => newest, hasVersion: async (v) => kept.includes(v) });
