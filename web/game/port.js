@@ -31,8 +31,7 @@ export class GamePort {
   #input = null; // the game's line, from the run's start on
   /** @type {KeptRun | null} */
   #kept = null; // the run as storage keeps it
-  #written = 0; // bytes the game has written: where each batch of lines went
-  #decoder = new TextDecoder(); // the text of those bytes
+  #decoder = new TextDecoder(); // the text of the bytes the game writes
   #read = false; // whether the game has read in this run
 
   /**
@@ -44,26 +43,24 @@ export class GamePort {
     this.#transcript = transcript;
   }
 
-  // A run starts, kept as `kept`: the game's line for it, whose lines are
-  // kept as they are sent, and the run saved whenever the game waits.
+  // A run starts, kept as `kept`, with the batches of lines an earlier life
+  // of it sent (`sent`) to play again first: its line is opened, and told.
   /**
    * @param {KeptRun} kept
-   * @returns {LineInput}
+   * @param {Iterable<import('../run/replay.js').KeptBatch>} sent
    */
-  begin(kept) {
+  begin(kept, sent) {
     this.#kept = kept;
-    this.#written = 0;
     this.#decoder = new TextDecoder();
     this.#read = false;
-    this.#input = new LineInput((/** @type {string} */ text) => this.#transcript.write(text), {
-      sent: (/** @type {string} */ text, /** @type {number} */ at) => kept.sent(text, at),
-      idle: () => {
-        kept.save();
-        this.#events.tell({ type: 'waiting' });
-      },
-      at: () => this.#written,
-    });
-    return this.#input;
+    const events = this.#events;
+    const input = new LineInput(
+      this.#transcript.write.bind(this.#transcript),
+      kept.lineHooks(events.tell.bind(events)),
+    );
+    this.#input = input;
+    input.replay(sent);
+    events.tell({ type: 'opened', input });
   }
 
   // The game reads on only once the page has had its turn to show what it
@@ -95,7 +92,7 @@ export class GamePort {
 
   /** @param {Uint8Array} bytes */
   wrote(bytes) {
-    this.#written += bytes.length;
+    started(this.#kept).wrote(bytes.length);
     this.#events.tell({ type: 'shown', text: this.#decoder.decode(bytes, { stream: true }) });
   }
 

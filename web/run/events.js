@@ -8,6 +8,7 @@
 /**
  * @typedef {import('../game/game.js').WordView} WordView
  * @typedef {import('../named/named.js').Named} Named
+ * @typedef {import('./line.js').LineInput} LineInput
  */
 
 /**
@@ -26,6 +27,7 @@
  * What happens, in the order it happens:
  * - `next`: the player asked for a new run once one had ended;
  * - `started`: a run starts here; what it shows from now on is new;
+ * - `opened`: the run's line is open: the player's lines go to `input`;
  * - `shown`: `text` goes into the transcript, the game's or the page's own
  *   words (not the echo of the player's lines);
  * - `playing`: the game reads for the first time in this run;
@@ -40,6 +42,7 @@
  *   `playHere` plays it here again.
  * @typedef {{ type: 'next' }
  *   | { type: 'started' }
+ *   | { type: 'opened', input: LineInput }
  *   | { type: 'shown', text: string }
  *   | { type: 'playing' }
  *   | { type: 'waiting' }

@@ -151,6 +151,7 @@ export class KeptRun {
   #stopped = false;
   #told = false;
   #telling = Promise.resolve(); // the worker is told in order
+  #written = 0; // bytes the game has written in this life of the run: where each batch of lines went
 
   // `version` is the site's, told to the service worker while the run is
   // kept; `run` is the game chosen: { id, named, seeds } (seeds to give
@@ -204,6 +205,30 @@ export class KeptRun {
   sent(text, at) {
     this.#sent.push([at, text]);
     this.#dirty = true;
+  }
+
+  // The game wrote `count` bytes more.
+  /** @param {number} count */
+  wrote(count) {
+    this.#written += count;
+  }
+
+  // What the run's line (line.js) tells it: each batch of lines sent is kept
+  // with where the game's output stood, and the run is saved whenever the
+  // game waits for the player, before `tell` tells the page so.
+  /**
+   * @param {(event: { type: 'waiting' }) => void} tell
+   * @returns {import('./line.js').LineHooks}
+   */
+  lineHooks(tell) {
+    return {
+      sent: (text, at) => this.sent(text, at),
+      idle: () => {
+        this.save();
+        tell({ type: 'waiting' });
+      },
+      at: () => this.#written,
+    };
   }
 
   // Writes what changed; called whenever the game waits for the player.

@@ -12,7 +12,6 @@ import { ENDED, NOT_KEPT, OTHER_VERSION, UNREADABLE } from '../screen/wording.js
  * @typedef {import('../named/named.js').Named} Named
  * @typedef {import('./keep.js').LoadedRun} LoadedRun
  * @typedef {import('./keep.js').RunToPlay} RunToPlay
- * @typedef {import('./line.js').LineInput} LineInput
  */
 
 /**
@@ -41,8 +40,6 @@ const State = Object.freeze({
 export class Run {
   /** @type {RunState} */
   #state = State.claiming;
-  /** @type {LineInput | null} */
-  #input = null; // the game's line, from the run's start on
   /** @type {KeptRun | null} */
   #kept = null; // the run as storage keeps it
   /** @type {RunPage} */
@@ -51,11 +48,6 @@ export class Run {
   /** @param {RunPage} page */
   constructor(page) {
     this.#page = page;
-  }
-
-  // The running game's line, or null when no game reads here.
-  get input() {
-    return this.#state === State.playing ? this.#input : null;
   }
 
   async start() {
@@ -73,8 +65,7 @@ export class Run {
       chosen,
     );
     this.#kept = kept;
-    this.#input = port.begin(kept);
-    this.#input.replay(chosen.sent);
+    port.begin(kept, chosen.sent);
     this.#state = State.playing;
     await this.#page.play(kept.named);
     kept.end();
@@ -104,7 +95,7 @@ export class Run {
    */
   away(taken, playHere) {
     this.#kept?.stop();
-    this.#page.events.tell({ type: 'away', playing: this.input !== null, taken, playHere });
+    this.#page.events.tell({ type: 'away', playing: this.#state === State.playing, taken, playHere });
     this.#state = State.elsewhere;
   }
 

@@ -22,8 +22,9 @@ import { ELSEWHERE, PLAY_HERE, TAKEN } from './wording.js';
  *   notes: Notes,
  *   touch: boolean,
  * }} FieldParts the field, the keypad, the transcript's view that a tap focuses, the notes, and whether the screen is a touch screen
- * @typedef {{ readonly input: LineInput | null, next: () => boolean }} FieldRun
- *   the running game's line, or null when none reads; the next run once one has ended, true if it starts
+ * @typedef {{ next: () => boolean }} FieldRun the next run once one has ended, true if it starts
+ * @typedef {{ input: () => LineInput | null, next: () => boolean }} Typing
+ *   the running game's line, or null when none reads; the next run
  */
 
 // The byte a key sends at the final wait, or nothing for a key that sends
@@ -55,6 +56,8 @@ export class Field {
   #notes;
   /** @type {boolean} */
   #touch;
+  /** @type {LineInput | null} */
+  #input = null; // the running game's line, or null when no game reads here
 
   /**
    * @param {FieldParts} parts
@@ -68,12 +71,12 @@ export class Field {
     this.#touch = touch;
     if (touch)
       makeKeypad(keypad, (ch) => {
-        const input = run.input;
+        const input = this.#input;
         if (input) input.enter(ch);
         else run.next();
       });
     else this.#early();
-    listen(field, run);
+    listen(field, { input: () => this.#input, next: () => run.next() });
     notes.afterEachButton(() => this.#focus());
     // A tap on the transcript lets the player type (a phone's keyboard
     // opens), or starts the next run once one has ended; a click that
@@ -92,10 +95,12 @@ export class Field {
   follow(events) {
     events.listen((event) => {
       switch (event.type) {
-        case 'started':
+        case 'opened':
+          this.#input = event.input;
           this.#field.readOnly = false;
           break;
         case 'ended':
+          this.#input = null;
           this.#close();
           break;
         case 'playing':
@@ -109,6 +114,7 @@ export class Field {
           this.#answering(event.game.ending !== ENDING.quit); // the play-again prompt follows
           break;
         case 'away':
+          this.#input = null;
           this.#elsewhere(event.taken, event.playHere);
           break;
       }
@@ -169,16 +175,16 @@ export class Field {
   }
 }
 
-// `run.input` is the running game's LineInput, or null when none reads;
+// `run.input()` is the running game's LineInput, or null when none reads;
 // `run.next()` asks for the next run.
 /**
  * @param {HTMLInputElement} field
- * @param {FieldRun} run
+ * @param {Typing} run
  */
 function listen(field, run) {
   field.addEventListener('keydown', (event) => {
     if (event.isComposing || event.keyCode === 229) return; // the IME's own
-    const input = run.input;
+    const input = run.input();
     if (!input) {
       if (event.key === 'Enter') run.next();
       return;
@@ -202,7 +208,7 @@ function listen(field, run) {
 
   // Text with no key behind it (a phone's keyboard, dictation) at the final wait.
   field.addEventListener('input', (event) => {
-    const input = run.input;
+    const input = run.input();
     if (event.isComposing || !input?.wantsKey || !field.value) return;
     input.key(String.fromCodePoint(field.value.codePointAt(0) ?? 0));
     field.value = '';
@@ -210,7 +216,7 @@ function listen(field, run) {
 
   field.addEventListener('paste', (event) => {
     const text = event.clipboardData?.getData('text/plain') ?? '';
-    const input = run.input;
+    const input = run.input();
     if (!input || !/[\r\n]/.test(text)) return; // the field's own
     event.preventDefault();
     const { value, selectionStart, selectionEnd } = field;

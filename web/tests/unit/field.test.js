@@ -64,7 +64,8 @@ function fakeNotes(document) {
 }
 
 // A field on `page`, on a touch screen or not, for a run whose line is
-// `input` (null: no game reads) and whose next run starts if `nextStarts`.
+// told opened as `input` (null: no game reads) and whose next run starts if
+// `nextStarts`.
 function makeField(
   page,
   { touch = false, input = /** @type {ReturnType<typeof fakeLine> | null} */ (null), nextStarts = false } = {},
@@ -82,7 +83,6 @@ function makeField(
   const view = new FakeElement(document);
   const notes = fakeNotes(document);
   const run = {
-    input,
     nexts: 0,
     next: () => {
       ++run.nexts;
@@ -90,7 +90,8 @@ function makeField(
     },
   };
   const events = new Events();
-  new Field(/** @type {any} */ ({ field, keypad, view, notes, touch }), /** @type {any} */ (run)).follow(events);
+  new Field(/** @type {any} */ ({ field, keypad, view, notes, touch }), run).follow(events);
+  if (input) events.tell({ type: 'opened', input: /** @type {any} */ (input) });
   return { field, keypad, view, notes, run, events };
 }
 
@@ -247,9 +248,10 @@ test('on a touch screen the keypad enters a key as a line, or asks for the next 
     ['enter', 'K'],
     ['enter', '2'],
   ]);
-  run.input = null;
+  events.tell({ type: 'ended' });
   key('K').click();
   assert.equal(run.nexts, 1, 'the run has ended: a tap asks for the next');
+  assert.equal(input.sent.length, 2, 'and nothing goes to its line');
 });
 
 test('a tap on the transcript lets the player type, or starts the next run on a touch screen; a selection is left alone', (t) => {
@@ -273,13 +275,23 @@ test('a tap on the transcript lets the player type, or starts the next run on a 
 
 test('the field opens with a run and closes, emptied, when it ends', (t) => {
   const page = usePage(t);
-  const { field, events } = makeField(page);
+  const { field, run, events } = makeField(page);
   events.tell({ type: 'started' });
+  assert.equal(field.readOnly, true, 'not before the run has its line');
+  const input = fakeLine();
+  events.tell({ type: 'opened', input: /** @type {any} */ (input) });
   assert.equal(field.readOnly, false);
+  field.value = 'kokkinos';
+  field.dispatch('keydown', { key: 'Enter' });
+  assert.deepEqual(input.sent, [['enter', 'kokkinos']], "the line typed goes to the run's line");
   field.value = 'half a li';
   events.tell({ type: 'ended' });
   assert.equal(field.readOnly, true);
   assert.equal(field.value, '');
+  field.value = 'late';
+  field.dispatch('keydown', { key: 'Enter' });
+  assert.deepEqual(input.sent, [['enter', 'kokkinos']], 'the ended run takes no more lines');
+  assert.equal(run.nexts, 1, 'Enter asks for the next run');
 });
 
 test("the keypad offers the play-again prompt's answers first while the game asks for them", (t) => {
@@ -313,7 +325,8 @@ test('while another tab has the run there is nothing to type into, and a note of
     ['on a touch screen', true, true, 'The game is now played in another tab.'],
   ];
   for (const [name, touch, taken, text] of cases) {
-    const { field, keypad, notes, events } = makeField(page, { touch, input: fakeLine() });
+    const input = fakeLine();
+    const { field, keypad, notes, run, events } = makeField(page, { touch, input });
     events.tell({ type: 'playing' });
     page.document.activeElement = null;
     let played = 0;
@@ -329,5 +342,10 @@ test('while another tab has the run there is nothing to type into, and a note of
     button?.click();
     assert.equal(played, 1, name);
     assert.equal(page.document.activeElement, touch ? null : field, `${name}: the keyboard goes back to the line`);
+    field.value = 'e';
+    field.dispatch('keydown', { key: 'Enter' });
+    keypad.querySelector('[data-key="K"]')?.click();
+    assert.deepEqual(input.sent, [], `${name}: nothing goes to the line of the game cut off here`);
+    assert.equal(run.nexts, touch ? 2 : 1, name);
   }
 });

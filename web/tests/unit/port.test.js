@@ -27,8 +27,11 @@ function fakeTranscript() {
   return transcript;
 }
 
-// A port on a run kept in memory, and every event it tells.
-function portOnRun({ seeds = /** @type {number[]} */ ([]) } = {}) {
+// A port on a run kept in memory, begun with the batches `sent` of an
+// earlier life to play again, and every event it tells; `input` is the line
+// the port told opened, and `begin()` begins the next run, kept anew, giving
+// its line.
+function portOnRun({ seeds = /** @type {number[]} */ ([]), sent = /** @type {[number, string][]} */ ([]) } = {}) {
   const events = new Events();
   /** @type {import('../../run/events.js').PageEvent[]} */
   const told = [];
@@ -36,14 +39,31 @@ function portOnRun({ seeds = /** @type {number[]} */ ([]) } = {}) {
   const transcript = fakeTranscript();
   const storage = memoryStorage();
   const port = new GamePort(events, transcript);
-  const kept = new KeptRun(storage, { build: 'build-x', version: 'version-x' }, () => {}, {
-    id: ID,
-    named: SEED,
-    seeds,
-  });
-  const input = port.begin(kept);
+  const begin = (/** @type {[number, string][]} */ batches) => {
+    const kept = new KeptRun(storage, { build: 'build-x', version: 'version-x' }, () => {}, {
+      id: ID,
+      named: SEED,
+      seeds,
+    });
+    const before = told.length;
+    port.begin(kept, batches);
+    const [opened, ...after] = told.slice(before);
+    assert.equal(opened?.type, 'opened', 'the line is told opened as the run begins');
+    assert.deepEqual(after, [], 'and nothing else');
+    return /** @type {{ input: import('../../run/line.js').LineInput }} */ (opened).input;
+  };
+  const input = begin(sent);
   const keptRun = () => JSON.parse(storage.items.get('zaro-hangman-run') ?? 'null');
-  return { events, told, types: () => told.map((event) => event.type), transcript, port, kept, input, keptRun };
+  return {
+    events,
+    told,
+    types: () => told.map((event) => event.type),
+    transcript,
+    port,
+    input,
+    begin: () => begin([]),
+    keptRun,
+  };
 }
 
 /** @param {string} text */
@@ -55,6 +75,7 @@ test('before a run starts, the game cannot call in', async () => {
     ['pending', () => port.pending()],
     ['takeOneKey', () => port.takeOneKey()],
     ['seed', () => port.seed()],
+    ['wrote', () => write(port, 'A? ')],
     ['gameEnded', () => port.gameEnded(1, 10, 1, ENDING.hanged)],
   ];
   for (const [name, call] of calls) assert.throws(call, /the run has not started/, name);
@@ -67,7 +88,7 @@ test('the first read tells the game plays; a read with nothing sent saves the ru
   const waiting = nextEvent(events, 'waiting');
   const read = port.read(64);
   await waiting;
-  assert.deepEqual(types(), ['shown', 'playing', 'waiting']);
+  assert.deepEqual(types(), ['opened', 'shown', 'playing', 'waiting']);
   assert.deepEqual(
     keptRun(),
     { v: 1, build: 'build-x', id: ID, named: SEED, seeds: [], sent: [] },
@@ -77,12 +98,12 @@ test('the first read tells the game plays; a read with nothing sent saves the ru
   input.enter('e');
   assert.equal(decoder.decode(await read), 'e\n');
   assert.equal(transcript.echoed, 'e\n', 'the line is echoed as it is sent');
-  assert.deepEqual(types(), ['shown', 'playing', 'waiting', 'taken']);
+  assert.deepEqual(types(), ['opened', 'shown', 'playing', 'waiting', 'taken']);
 
   input.enter('k'); // typed ahead: the next read does not wait
   assert.equal(port.pending(), 2);
   assert.equal(decoder.decode(await port.read(64)), 'k\n');
-  assert.deepEqual(types(), ['shown', 'playing', 'waiting', 'taken', 'taken'], 'the game plays once a run');
+  assert.deepEqual(types(), ['opened', 'shown', 'playing', 'waiting', 'taken', 'taken'], 'the game plays once a run');
 });
 
 test('the game reads on only once the transcript has shown what it wrote', async () => {
@@ -92,10 +113,10 @@ test('the game reads on only once the transcript has shown what it wrote', async
   input.enter('e');
   const read = port.read(64);
   await new Promise(setImmediate); // whatever the port would do before the page's turn, it has done
-  assert.deepEqual(types(), [], 'nothing read before the transcript drained');
+  assert.deepEqual(types(), ['opened'], 'nothing read before the transcript drained');
   drained.resolve();
   assert.equal(decoder.decode(await read), 'e\n');
-  assert.deepEqual(types(), ['playing', 'taken']);
+  assert.deepEqual(types(), ['opened', 'playing', 'taken']);
 });
 
 test('each batch of lines is kept with where the output stood, in bytes, and saved at the next wait', async () => {
@@ -118,7 +139,7 @@ test('each batch of lines is kept with where the output stood, in bytes, and sav
 });
 
 test('what the game writes is shown as text, a character split across writes once it is whole; a new run starts afresh', async () => {
-  const { events, told, port, kept, input, keptRun } = portOnRun();
+  const { events, told, port, input, begin, keptRun } = portOnRun();
   const shown = () =>
     told
       .filter((event) => event.type === 'shown')
@@ -133,7 +154,7 @@ test('what the game writes is shown as text, a character split across writes onc
   port.wrote(new Uint8Array([0xe2, 0x82])); // the run is cut off inside a character
 
   told.length = 0;
-  const next = port.begin(kept);
+  const next = begin();
   write(port, 'A? ');
   assert.equal(shown(), 'A? ', 'nothing of the last run comes out');
   next.enter('b');
@@ -143,16 +164,32 @@ test('what the game writes is shown as text, a character split across writes onc
   await waiting;
   assert.deepEqual(
     told.map((event) => event.type),
-    ['shown', 'playing', 'taken', 'waiting'],
+    ['opened', 'shown', 'playing', 'taken', 'waiting'],
     'the new run plays from its first read',
   );
   assert.deepEqual(keptRun().sent.at(-1), [3, 'b\n'], "where the output stood counts this run's bytes alone");
 });
 
+test('a run begun with the lines an earlier life of it sent gives them to the game first, echoed, and keeps them anew', async () => {
+  const { events, types, transcript, port, input, keptRun } = portOnRun({ sent: [[3, 'k\n']] });
+  input.enter('e'); // typed as the page opens: it waits for the kept line
+  write(port, 'A? ');
+  assert.equal(decoder.decode(await port.read(64)), 'k\ne\n');
+  assert.equal(transcript.echoed, 'k\ne\n', 'the kept line is shown before the one typed');
+  assert.deepEqual(types(), ['opened', 'shown', 'playing', 'taken'], 'the game did not wait for the player');
+  const waiting = nextEvent(events, 'waiting');
+  port.read(64);
+  await waiting;
+  assert.deepEqual(keptRun().sent, [
+    [3, 'k\n'],
+    [3, 'e\n'],
+  ]);
+});
+
 test('the final wait: the game takes the next key alone, unechoed', async () => {
   const { types, transcript, port, input } = portOnRun();
   port.takeOneKey();
-  assert.deepEqual(types(), ['one-key']);
+  assert.deepEqual(types(), ['opened', 'one-key']);
   assert.equal(input.wantsKey, true);
   assert.equal(port.pending(), 0);
   input.key('x');
@@ -172,12 +209,13 @@ test("an ordinary run's seeds: those of a run played again first, then the clock
 });
 
 test("the core's account of its games and words is told as it comes, each game ended with its run", () => {
-  const { told, port } = portOnRun();
+  const { told, port, input } = portOnRun();
   const view = { player: 1, mask: 'K-KK----', guesses: ['E', 'K'], missesLeft: 4, points: 0, found: 0, end: null };
   port.gameStarted();
   port.word(view);
   port.gameEnded(2, 40, 2, ENDING.quit);
   assert.deepEqual(told, [
+    { type: 'opened', input },
     { type: 'game-started' },
     { type: 'word', view },
     { type: 'game-ended', game: { named: SEED, run: ID, game: 2, points: 40, found: 2, ending: ENDING.quit } },

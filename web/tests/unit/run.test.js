@@ -73,6 +73,17 @@ function runOnPage({
     },
   });
   const kept = () => JSON.parse(storage.items.get(RUN) ?? 'null');
+  // The line the page types into: the one told opened, until the run ends
+  // or another tab has it.
+  const line = () => {
+    /** @type {import('../../run/line.js').LineInput | null} */
+    let open = null;
+    for (const event of told) {
+      if (event.type === 'opened') open = event.input;
+      else if (event.type === 'ended' || event.type === 'away') open = null;
+    }
+    return open;
+  };
   const shown = () => told.flatMap((event) => (event.type === 'shown' ? [event.text] : []));
   return {
     run,
@@ -84,6 +95,7 @@ function runOnPage({
     chosenFrom,
     played,
     kept,
+    line,
     shown,
     storage,
   };
@@ -93,27 +105,38 @@ function runOnPage({
 // told the wait: a line comes with a key press of its own.
 function answerEachWait(page, line) {
   page.events.listen((event) => {
-    if (event.type === 'waiting') queueMicrotask(() => page.run.input?.enter(line));
+    if (event.type === 'waiting') queueMicrotask(() => page.line()?.enter(line));
   });
 }
 
 test('a new run plays through the port, is kept while it plays, and once it ends is forgotten and says so', async () => {
   const page = runOnPage();
-  assert.equal(page.run.input, null, 'no game reads before the run starts');
+  assert.equal(page.line(), null, 'no game reads before the run starts');
   const waiting = nextEvent(page.events, 'waiting');
   const started = page.run.start();
   await waiting;
   const kept = page.kept();
   assert.equal(kept.build, BUILD);
   assert.deepEqual({ named: kept.named, seeds: kept.seeds, sent: kept.sent }, { named: null, seeds: [], sent: [] });
-  assert.ok(page.run.input, 'the game reads the line');
+  const line = page.line();
+  assert.ok(line, 'the game reads the line');
 
-  page.run.input.enter('e');
+  line.enter('e');
   await started;
   assert.deepEqual(page.played, [null], 'an ordinary run');
   assert.equal(page.storage.items.has(RUN), false, 'an ended run is not kept');
-  assert.equal(page.run.input, null, 'no game reads once the run has ended');
-  assert.deepEqual(page.types(), ['started', 'shown', 'playing', 'waiting', 'taken', 'shown', 'shown', 'ended']);
+  assert.equal(page.line(), null, 'no game reads once the run has ended');
+  assert.deepEqual(page.types(), [
+    'started',
+    'opened',
+    'shown',
+    'playing',
+    'waiting',
+    'taken',
+    'shown',
+    'shown',
+    'ended',
+  ]);
   assert.deepEqual(page.shown(), ['Your guess? ', 'You said e\n', ENDED]);
   assert.equal(page.transcript.echoed, 'e\n');
   assert.deepEqual(page.noted, []);
@@ -163,7 +186,7 @@ test('a run another version plays is not started here', async () => {
   assert.deepEqual(page.told, []);
   assert.deepEqual(page.played, []);
   assert.deepEqual(page.chosenFrom, []);
-  assert.equal(page.run.input, null);
+  assert.equal(page.line(), null);
   assert.equal(page.run.next(), false, 'nothing ended here to follow');
 });
 
@@ -202,6 +225,7 @@ test('Enter gives way to the next run only once the run has ended, and once', as
     'ended',
     'next',
     'started',
+    'opened',
     'shown',
     'playing',
     'waiting',
@@ -220,7 +244,7 @@ test('when a newer version waits, the next run is the page loaded anew', async (
   await page.run.start();
   assert.equal(page.run.next(), true);
   await reloaded.promise;
-  assert.deepEqual(page.types(), ['started', 'shown', 'ended'], 'no next run in this page');
+  assert.deepEqual(page.types(), ['started', 'opened', 'shown', 'ended'], 'no next run in this page');
   assert.deepEqual(page.played, [null]);
 });
 
@@ -236,7 +260,7 @@ test('another tab has the run where no game plays here: it stands away with noth
     const playHere = () => {};
     page.run.away(taken, playHere);
     assert.deepEqual(page.told.at(-1), { type: 'away', playing: false, taken, playHere }, name);
-    assert.equal(page.run.input, null, name);
+    assert.equal(page.line(), null, name);
     assert.equal(page.run.next(), false, `${name}: Enter starts nothing here`);
     page.run.save(); // the page hidden: nothing of this tab's to keep
     assert.deepEqual([...page.storage.items], kept, name);
@@ -268,12 +292,12 @@ test('lines sent while the game is busy are kept as the page is hidden, unless a
     const started = page.run.start();
     await nextEvent(page.events, 'taken');
     assert.deepEqual(page.kept().sent, [], `${name}: kept at the wait, before the line`);
-    page.run.input?.enter('e'); // typed as the game works
+    page.line()?.enter('e'); // typed as the game works
     const playHere = () => {};
     if (taken) {
       page.run.away(true, playHere);
       assert.deepEqual(page.told.at(-1), { type: 'away', playing: true, taken: true, playHere }, name);
-      assert.equal(page.run.input, null, `${name}: no game reads here`);
+      assert.equal(page.line(), null, `${name}: no game reads here`);
     }
     page.run.save();
     assert.deepEqual(page.kept().sent, sent, name);
