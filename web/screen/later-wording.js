@@ -1,5 +1,5 @@
 // The page's own words for what loads once the game has shown its first
-// prompt (later.js): the player's record and "Your games", and updates.
+// prompt (record-and-updates.js): the player's record and "Your games", and updates.
 // They are kept apart from the first screen's words (wording.js) so that
 // none of them is on the way to that prompt.
 import { FORMAT } from '../played/record.js';
