@@ -5,10 +5,15 @@
 
 /** @typedef {Pick<Storage, 'getItem' | 'setItem' | 'removeItem'>} PageStorage the page's or the tab's storage, or a stand-in */
 
-/** @returns {PageStorage} */
-export function pageStorage() {
+// What `open` gives, or, where the browser refuses storage altogether (the
+// very property throws), a stand-in that keeps nothing.
+/**
+ * @param {() => PageStorage} open
+ * @returns {PageStorage}
+ */
+function guarded(open) {
   try {
-    return localStorage;
+    return open();
   } catch {
     return {
       getItem: () => null,
@@ -19,6 +24,12 @@ export function pageStorage() {
     };
   }
 }
+
+// The page's storage, kept across visits.
+export const pageStorage = () => guarded(() => localStorage);
+
+// This tab's storage, kept across its reloads.
+export const tabStorage = () => guarded(() => sessionStorage);
 
 /**
  * What `storage` keeps under `key`: its text, null when it keeps nothing

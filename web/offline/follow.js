@@ -6,7 +6,7 @@
 // have gone (deleted before this page could hold them), the run starts in
 // the newest.
 import { hasVersion, keptVersion, newestVersion } from './channel.js';
-import { readItem, writeItem } from '../storage.js';
+import { readItem, tabStorage, writeItem } from '../storage.js';
 
 const FOLLOWED = 'zaro-hangman-followed'; // in the tab's session storage
 
@@ -60,7 +60,7 @@ export async function versionToFollow(mine, saved, controlled, record = { keptVe
  * @param {() => void} reload
  * @param {import('../storage.js').PageStorage} session
  */
-export function follow(version, reload, session = sessionStorage) {
+export function follow(version, reload, session = tabStorage()) {
   // Where the tab's storage refuses, there is no way to tell a second time from the first.
   if (readItem(session, FOLLOWED, version) === version || !writeItem(session, FOLLOWED, version)) return false;
   reload();
@@ -69,7 +69,7 @@ export function follow(version, reload, session = sessionStorage) {
 
 // A run has started here: a later reload may follow again.
 /** @param {import('../storage.js').PageStorage} session */
-export function settled(session = sessionStorage) {
+export function settled(session = tabStorage()) {
   writeItem(session, FOLLOWED, null);
 }
 

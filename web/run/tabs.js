@@ -1,7 +1,7 @@
 // One tab at a time plays the kept run: two tabs writing it would mix their
 // runs. The tab that holds the lock keeps the run; another tab waits until
 // its player asks to play there, and then takes the lock (and the run) over.
-import { readItem, writeItem } from '../storage.js';
+import { readItem, tabStorage, writeItem } from '../storage.js';
 
 // The kept run's name: the lock on it and its key in storage. It never
 // changes, or kept runs would be lost and an old tab and a new one could
@@ -42,6 +42,7 @@ export function claimRun() {
         })
         .catch((/** @type {unknown} */ error) => {
           if (error instanceof DOMException && error.name === 'AbortError') lose();
+          else resolve(true); // refused before it was held: no way to tell, as with no locks at all: play here
         });
     });
   const takeOver = () => hold({ steal: true });
@@ -66,14 +67,15 @@ export function playWhenHeld(claim, run) {
 
 // A reload that takes the run back at once: the player asked for it.
 export function reloadToTakeBack() {
-  writeItem(sessionStorage, TAKE_BACK, '1'); // where refused, the player is asked once more
+  writeItem(tabStorage(), TAKE_BACK, '1'); // where refused, the player is asked once more
   location.reload();
 }
 
 // Whether the player asked to take the run back as this tab was reloaded.
 /** @returns {boolean} */
 function takingBack() {
-  const asked = readItem(sessionStorage, TAKE_BACK, null) !== null;
-  writeItem(sessionStorage, TAKE_BACK, null);
+  const session = tabStorage();
+  const asked = readItem(session, TAKE_BACK, null) !== null;
+  writeItem(session, TAKE_BACK, null);
   return asked;
 }

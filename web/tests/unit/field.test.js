@@ -9,12 +9,13 @@ import { Field } from '../../screen/field.js';
 import { FakeDocument, FakeElement, useGlobal } from './fakes.js';
 
 // The page a field lives in, for the rest of the test: its document, and
-// whether text is selected.
+// whether text is selected (null: the browser gives no selection, as in a
+// frame not shown).
 function usePage(t) {
   const document = new FakeDocument();
-  const page = { document, selected: false };
+  const page = { document, selected: /** @type {boolean | null} */ (false) };
   useGlobal(t, 'document', document);
-  useGlobal(t, 'getSelection', () => ({ isCollapsed: !page.selected }));
+  useGlobal(t, 'getSelection', () => (page.selected === null ? null : { isCollapsed: !page.selected }));
   return page;
 }
 
@@ -105,6 +106,7 @@ test("a line goes on Enter; Ctrl-D ends the input, or sends the line as it stand
     ['Ctrl-D with Shift held', '', { key: 'D', ctrlKey: true, shiftKey: true }, [['end']], ''],
     ['Ctrl-Alt-D', 'ab', { key: 'd', ctrlKey: true, altKey: true }, [], 'ab'],
     ['Ctrl-D with the Meta key', 'ab', { key: 'd', ctrlKey: true, metaKey: true }, [], 'ab'],
+    ['Ctrl with another letter', 'ab', { key: 'a', ctrlKey: true }, [], 'ab'],
     ['a letter', 'ab', { key: 'c' }, [], 'ab'],
     ['Backspace', 'ab', { key: 'Backspace' }, [], 'ab'],
     ['Enter that ends a composition', 'かな', { key: 'Enter', isComposing: true }, [], 'かな'],
@@ -184,13 +186,14 @@ test('a paste with line breaks is that many lines, with what was typed around it
     ['with no selection known', 'ab', [null, null], 'c\nd', ['abc\n'], 'd'],
     ['what stays is no longer than a line', '', [0, 0], 'a\n' + 'x'.repeat(5000), ['a\n'], 'x'.repeat(4095)],
     ['no line break: the field pastes it', 'ab', [2, 2], 'cd', [], 'ab'],
+    ['nothing the page can read: the field pastes it', 'ab', [2, 2], null, [], 'ab'],
   ];
   for (const [name, value, [start, end], text, pasted, after] of cases) {
     const input = fakeLine();
     const { field } = makeField(page, { input });
     Object.assign(field, { value, selectionStart: start, selectionEnd: end });
     const event = field.dispatch('paste', {
-      clipboardData: { getData: (kind) => (kind === 'text/plain' ? text : '') },
+      clipboardData: text === null ? null : { getData: (kind) => (kind === 'text/plain' ? text : '') },
     });
     assert.deepEqual(
       input.sent,
@@ -259,6 +262,7 @@ test('a tap on the transcript lets the player type, or starts the next run on a 
   const cases = [
     ['a keyboard', { touch: false }, false, 0, true],
     ['a keyboard, with text selected', { touch: false }, true, 0, false],
+    ['a keyboard, where the browser gives no selection', { touch: false }, null, 0, true],
     ['a touch screen, the run ended: the next starts', { touch: true, nextStarts: true }, false, 1, false],
     ['a touch screen, a game reads', { touch: true, nextStarts: false }, false, 1, true],
     ['a touch screen, with text selected', { touch: true, nextStarts: true }, true, 0, false],

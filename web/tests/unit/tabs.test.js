@@ -3,7 +3,7 @@
 // player asks.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { playWhenHeld } from '../../run/tabs.js';
+import { claimRun, playWhenHeld, reloadToTakeBack } from '../../run/tabs.js';
 import { deferred, memoryStorage, useGlobal } from './fakes.js';
 
 // A claim the test settles: whether the run is free, its loss, and each
@@ -113,4 +113,192 @@ test('a claim lost to another tab puts the run away as taken; its Play here relo
     assert.equal(reloads, 1, name);
     assert.deepEqual([...session.items], kept, name);
   }
+});
+
+// The browser's lock manager, shared by its tabs: a free lock is granted at
+// once, and held until its callback's promise settles; asked for if
+// available, the callback gets null while another request holds it; a steal
+// is granted at once, and the request that held the lock fails with an
+// AbortError; any other request waits its turn behind the holder.
+function fakeLocks() {
+  /** @type {Map<string, (error: unknown) => void>} */
+  const holders = new Map(); // each held lock's name, and how its request fails
+  return {
+    /**
+     * @param {string} name
+     * @param {LockOptions} options
+     * @param {(lock: object | null) => unknown} callback
+     */
+    request: (name, options, callback) =>
+      new Promise((resolve, reject) => {
+        const holder = holders.get(name);
+        if (holder && options.ifAvailable) return void resolve(callback(null));
+        if (holder && !options.steal) return; // its turn never comes: the holder's page stays open
+        holder?.(new DOMException('The lock was stolen.', 'AbortError'));
+        holders.set(name, reject);
+        Promise.resolve(callback({ name, mode: 'exclusive' })).then((value) => {
+          if (holders.get(name) === reject) holders.delete(name);
+          resolve(value);
+        }, reject);
+      }),
+  };
+}
+
+// Tabs of one browser for the rest of the test `t`, sharing `locks`: each
+// tab has its own session storage, and `tab.in(act)` does `act` in that tab,
+// where `reloads` counts its reloads.
+function useBrowser(t, locks = fakeLocks()) {
+  let session = memoryStorage();
+  let reloaded = { reloads: 0 };
+  useGlobal(t, 'navigator', { locks });
+  useGlobal(t, 'sessionStorage', {
+    getItem: (/** @type {string} */ key) => session.getItem(key),
+    setItem: (/** @type {string} */ key, /** @type {string} */ value) => session.setItem(key, value),
+    removeItem: (/** @type {string} */ key) => session.removeItem(key),
+  });
+  useGlobal(t, 'location', { reload: () => ++reloaded.reloads });
+  return {
+    locks,
+    tab() {
+      const tab = {
+        session: memoryStorage(),
+        reloads: 0,
+        /**
+         * @template T
+         * @param {() => T} act
+         */
+        in: (act) => {
+          session = tab.session;
+          reloaded = tab;
+          return act();
+        },
+      };
+      return tab;
+    },
+  };
+}
+
+// Whether `promise` has resolved by the time every reaction already due has run.
+/** @param {Promise<unknown>} promise */
+const settledNow = (promise) =>
+  Promise.race([promise.then(() => true), new Promise((resolve) => setImmediate(resolve, false))]);
+
+test('where the browser cannot tell which tab plays, the run plays here, and Play here plays here at once', async (t) => {
+  useGlobal(t, 'navigator', {});
+  const claim = claimRun();
+  const run = fakeRun();
+  playWhenHeld(claim, run.run);
+  await run.started();
+  assert.deepEqual(run.asked, [['start']]);
+  assert.equal(await claim.takeOver().then(() => 'held here'), 'held here');
+  assert.equal(await settledNow(claim.lost), false, 'never taken away');
+});
+
+test('the first tab to ask holds the run; a tab that asks after it is told at once that another tab has it; other locks are no matter', async (t) => {
+  const cases = [
+    ['another tab of this version', () => claimRun().free, false],
+    [
+      'a tab of an earlier version: the same lock',
+      (locks) => locks.request('zaro-hangman-run', {}, () => new Promise(() => {})),
+      false,
+    ],
+    ['a lock of another name', (locks) => locks.request('zaro-hangman-games', {}, () => new Promise(() => {})), true],
+  ];
+  for (const [name, holdFirst, free] of cases) {
+    await t.test(name, async (t) => {
+      const browser = useBrowser(t);
+      const first = browser.tab();
+      const second = browser.tab();
+      first.in(() => holdFirst(browser.locks));
+      const claim = second.in(claimRun);
+      assert.equal(await claim.free, free);
+      const third = browser.tab().in(claimRun);
+      assert.equal(await third.free, false, 'the first or the second holds it; asking did not take it');
+    });
+  }
+});
+
+test('Play here takes the run over at once; the tab that had it learns it was taken', async (t) => {
+  const browser = useBrowser(t);
+  const first = browser.tab().in(claimRun);
+  const second = browser.tab().in(claimRun);
+  assert.deepEqual(await Promise.all([first.free, second.free]), [true, false]);
+  await second.takeOver();
+  await first.lost;
+  assert.equal(await settledNow(second.lost), false, 'the tab that took it keeps it');
+  assert.equal(await browser.tab().in(claimRun).free, false, 'a tab opened now finds it held');
+});
+
+test('only a steal tells the tab its run was taken; the lock failing otherwise does not', async (t) => {
+  const cases = [
+    ['stolen by another tab', new DOMException('The lock was stolen.', 'AbortError'), true],
+    ['refused to this document', new DOMException('Access denied.', 'SecurityError'), false],
+    ['refused as the document unloads', new DOMException('Not active.', 'InvalidStateError'), false],
+    ['failed on a fault of its own', new TypeError('bad options'), false],
+  ];
+  for (const [name, error, lost] of cases) {
+    await t.test(name, async (t) => {
+      useBrowser(t, { request: () => Promise.reject(error) });
+      const claim = claimRun();
+      assert.equal(await settledNow(claim.lost), lost);
+      // A lock refused otherwise is no way to tell: the run plays here, as it
+      // does where there are no locks, rather than never starting.
+      if (!lost) assert.equal(await claim.free, true);
+    });
+  }
+});
+
+test('a tab reloaded to take the run back takes it at once; the tab that had it is told it was taken', async (t) => {
+  const browser = useBrowser(t);
+  const first = browser.tab();
+  const second = browser.tab();
+  const firstRun = fakeRun();
+  playWhenHeld(first.in(claimRun), firstRun.run);
+  await firstRun.started();
+  const secondClaim = second.in(claimRun);
+  const secondRun = fakeRun();
+  playWhenHeld(secondClaim, secondRun.run);
+  second.in(await secondRun.away());
+  await secondRun.started();
+  const takeBack = await firstRun.away();
+  assert.deepEqual(firstRun.asked, [['start'], ['away', true]]);
+
+  first.in(takeBack);
+  assert.equal(first.reloads, 1);
+  const reloadedRun = fakeRun();
+  playWhenHeld(first.in(claimRun), reloadedRun.run);
+  await reloadedRun.started();
+  assert.deepEqual(reloadedRun.asked, [['start']], 'played at once, not asked again');
+  await secondClaim.lost;
+  assert.deepEqual(secondRun.asked, [['away', false], ['start'], ['away', true]]);
+});
+
+test('the ask to take the run back counts once: a later start of that tab asks as usual', async (t) => {
+  const browser = useBrowser(t);
+  const first = browser.tab();
+  const second = browser.tab();
+  const held = first.in(claimRun);
+  assert.equal(await held.free, true);
+  second.in(reloadToTakeBack);
+  const takenBack = second.in(claimRun);
+  assert.equal(await takenBack.free, true, 'taken at once');
+  await held.lost;
+  assert.deepEqual([...second.session.items], [], 'the ask is gone');
+
+  await held.takeOver();
+  await takenBack.lost;
+  assert.equal(await second.in(claimRun).free, false, 'held by the first tab again: this one waits for its player');
+});
+
+test('where the browser refuses the storage of the tab altogether, the run is still claimed and played here', async (t) => {
+  useGlobal(t, 'navigator', { locks: fakeLocks() });
+  Object.defineProperty(globalThis, 'sessionStorage', {
+    configurable: true,
+    get() {
+      throw new DOMException('Access is denied for this document.', 'SecurityError');
+    },
+  });
+  t.after(() => delete globalThis.sessionStorage);
+  const claim = claimRun();
+  assert.equal(await claim.free, true);
 });
