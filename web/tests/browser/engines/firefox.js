@@ -30,11 +30,21 @@ function wrap(context, page, phone, done = () => context.close()) {
     },
     click: async (selector) => {
       if (!phone) return page.click(selector);
-      // A touch at the element's centre, as a finger gives it, once the
-      // element is scrolled into view, as a player scrolls to it first (and
-      // as Chromium's tap does).
+      // A touch at the element's centre, as a finger gives it. An element
+      // out of view is scrolled into it first, at once, as a player scrolls
+      // to it (and as Chromium's tap does); one in view is left where it is,
+      // since a touch that lands while the page still scrolls stops the
+      // scroll and is no tap.
       const element = await page.$(selector);
-      await element.scrollIntoView();
+      const inView = () =>
+        element.evaluate((e) => {
+          const r = e.getBoundingClientRect();
+          return r.top >= 0 && r.left >= 0 && r.bottom <= innerHeight && r.right <= innerWidth;
+        });
+      if (!(await inView())) {
+        await element.evaluate((e) => e.scrollIntoView({ block: 'nearest', behavior: 'instant' }));
+        if (!(await inView())) throw new Error(`${selector} cannot be scrolled into view`);
+      }
       const box = await element.boundingBox();
       return page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
     },
