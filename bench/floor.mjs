@@ -101,7 +101,7 @@ export async function drawnSite(phone) {
     // Without scripts, the policy that guards them is not needed; it would
     // refuse the style the page's script gave the transcript.
     const page = html
-      .replace(/<script\b[^>]*><\/script>/g, '')
+      .replace(/<script\b[^>]*>[\s\S]*?<\/script>/g, '') // the page's first script is written into it
       .replace(/<meta http-equiv="Content-Security-Policy"[^>]*>/, '');
     writeFileSync(path.join(dir, 'index.html'), page);
   } finally {

@@ -1,18 +1,13 @@
 // What the page starts before its own script is ready, so that all is
-// ready when it runs: the game's module, fetched and compiled, this tab's
-// claim on the kept run, and the storage that keeps it. The page loads this
-// small script first, and main.js takes the module and the claim from here
-// (one module, evaluated once). A host that serves the module under another
-// type gets it compiled from its bytes.
+// ready when it runs: the game's module, which the page's first script
+// (compile.js) began to fetch and compile as the document arrived, this
+// tab's claim on the kept run, and the storage that keeps it. The page loads
+// this small script first, and main.js takes the module and the claim from
+// here (one module, evaluated once).
 import { claimRun } from './run/tabs.js';
 
-const url = new URL('zaro-hangman.wasm', import.meta.url);
-
-export const compiled = WebAssembly.compileStreaming(fetch(url, { credentials: 'same-origin' })).catch(() =>
-  fetch(url, { credentials: 'same-origin' })
-    .then((response) => response.arrayBuffer())
-    .then((bytes) => WebAssembly.compile(bytes)),
-);
+export const compiled =
+  self.zaroHangmanWasm ?? Promise.reject(new Error('the page has no first script to compile the game'));
 
 export const claim = claimRun();
 

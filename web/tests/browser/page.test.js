@@ -218,6 +218,24 @@ forEachEngine((use) => {
     await page.close();
   });
 
+  test('the first script of the page compiles the game as the document arrives, and the policy runs it by its hash alone', async () => {
+    const page = await open(use, { now: NOW });
+    const seen = await page.script(async () => ({
+      compiled: (await window.zaroHangmanWasm) instanceof WebAssembly.Module,
+      inline: [...document.scripts].filter((s) => !s.src).length,
+      before:
+        [...document.head.children].findIndex((e) => e.matches('script:not([src])')) <
+        [...document.head.children].findIndex((e) => e.matches('link[rel="stylesheet"]')),
+      policy: /script-src 'self' 'sha256-[A-Za-z0-9+/]+=*' 'wasm-unsafe-eval';/.test(
+        document.querySelector('meta[http-equiv="Content-Security-Policy"]').content,
+      ),
+      violations: window.violations,
+      errors: window.errors,
+    }));
+    assert.deepEqual(seen, { compiled: true, inline: 1, before: true, policy: true, violations: [], errors: [] });
+    await page.close();
+  });
+
   test('the transcript is text: it selects and copies as the lines it shows', async () => {
     const page = await open(use, { now: NOW });
     await enter(page, 'h');
