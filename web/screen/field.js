@@ -175,18 +175,18 @@ export class Field {
   }
 }
 
-// `run.input()` is the running game's LineInput, or null when none reads;
-// `run.next()` asks for the next run.
+// `typing.input()` is the running game's LineInput, or null when none reads;
+// `typing.next()` asks for the next run.
 /**
  * @param {HTMLInputElement} field
- * @param {Typing} run
+ * @param {Typing} typing
  */
-function listen(field, run) {
+function listen(field, typing) {
   field.addEventListener('keydown', (event) => {
     if (event.isComposing || event.keyCode === 229) return; // the IME's own
-    const input = run.input();
+    const input = typing.input();
     if (!input) {
-      if (event.key === 'Enter') run.next();
+      if (event.key === 'Enter') typing.next();
       return;
     }
     if (input.wantsKey) {
@@ -208,7 +208,7 @@ function listen(field, run) {
 
   // Text with no key behind it (a phone's keyboard, dictation) at the final wait.
   field.addEventListener('input', (event) => {
-    const input = run.input();
+    const input = typing.input();
     if (event.isComposing || !input?.wantsKey || !field.value) return;
     input.key(String.fromCodePoint(field.value.codePointAt(0) ?? 0));
     field.value = '';
@@ -216,7 +216,7 @@ function listen(field, run) {
 
   field.addEventListener('paste', (event) => {
     const text = event.clipboardData?.getData('text/plain') ?? '';
-    const input = run.input();
+    const input = typing.input();
     if (!input || !/[\r\n]/.test(text)) return; // the field's own
     event.preventDefault();
     const { value, selectionStart, selectionEnd } = field;
