@@ -23,6 +23,7 @@ import { followRun } from './offline/follow.js';
 import { holdFiles } from './offline/file-locks.js';
 import { playWhenHeld, reloadToTakeBack } from './run/tabs.js';
 import { Board } from './board/board.js';
+import { Frame } from './screen/frame.js';
 import { element } from './screen/parts.js';
 import { sideWork } from './screen/after-frame.js';
 import { lazy } from './lazy.js';
@@ -41,10 +42,16 @@ const keypad = byId('keypad', HTMLElement);
 const files = holdFiles(VERSION);
 const storage = pageStorage();
 const events = new Events();
-const transcript = new Transcript(byId('transcript', HTMLElement), view);
+const frame = new Frame();
+const transcript = new Transcript(byId('transcript', HTMLElement), view, frame);
 const spoken = new Spoken(byId('spoken', HTMLElement));
 const notes = new Notes(byId('status', HTMLElement), (text) => spoken.note(text));
-const board = new Board(byId('board', HTMLElement), { keypad, toggle: byId('board-toggle', HTMLElement), storage });
+const board = new Board(byId('board', HTMLElement), {
+  keypad,
+  toggle: byId('board-toggle', HTMLElement),
+  storage,
+  frame,
+});
 
 // What waits until the first prompt is on screen, loaded then, or sooner by
 // whatever needs it first. It is asked of this page's own version, whose

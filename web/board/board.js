@@ -6,7 +6,7 @@
 // it; the choice is kept on the device.
 import { markKeys } from '../screen/keypad.js';
 import { boardOf, keyStates } from './board-state.js';
-import { drawParts, makeGallows } from './gallows.js';
+import { drawParts, gallowsParts } from './gallows.js';
 import { readItem, writeItem } from '../storage.js';
 import { part } from '../screen/parts.js';
 import {
@@ -40,20 +40,28 @@ export class Board {
   /** @type {WordView['end']} */
   #ended = null; // how the game's last word ended, and the word
   #keysCleared = false; // the game has ended: 1 and 2 now answer a prompt
-  #frame = 0;
+  /** @type {import('../screen/frame.js').Frame} */
+  #frame;
   /** @type {boolean} */
   #off;
 
   // `root` the board's region, `keypad` the keypad's region, `toggle` the
-  // button that hides it, `storage` where the choice is kept.
+  // button that hides it, `storage` where the choice is kept, `frame` the
+  // page's next frame, which it draws in.
   /**
    * @param {HTMLElement} root
-   * @param {{ keypad: HTMLElement, toggle: HTMLElement, storage: import('../storage.js').PageStorage }} parts
+   * @param {{
+   *   keypad: HTMLElement,
+   *   toggle: HTMLElement,
+   *   storage: import('../storage.js').PageStorage,
+   *   frame: import('../screen/frame.js').Frame,
+   * }} parts
    */
-  constructor(root, { keypad, toggle, storage }) {
+  constructor(root, { keypad, toggle, storage, frame }) {
     this.#root = root;
+    this.#frame = frame;
     this.#keypad = keypad;
-    this.#parts = makeGallows(part(root, 'gallows', SVGSVGElement));
+    this.#parts = gallowsParts(part(root, 'gallows', SVGSVGElement));
     this.#off = readItem(storage, HIDDEN, null) === '1';
     root.hidden = this.#off; // at once: the page holds the board's place from its first frame
     const label = () => {
@@ -104,11 +112,10 @@ export class Board {
   }
 
   #schedule() {
-    if (!this.#frame) this.#frame = requestAnimationFrame(() => this.#draw());
+    this.#frame.change(this.#draw);
   }
 
-  #draw() {
-    this.#frame = 0;
+  #draw = () => {
     this.#root.hidden = this.#off;
     // Its place is held, unseen, until it has a word to show: nothing moves when it comes.
     this.#root.toggleAttribute('data-waiting', !this.#view);
@@ -124,7 +131,7 @@ export class Board {
     part(this.#root, 'left', HTMLElement).textContent = missesLeftText(board.missesLeft);
     part(this.#root, 'last', HTMLElement).textContent = lastText(this.#ended);
     this.#drawTried(tried);
-  }
+  };
 
   /** @param {BoardState} board */
   #drawTiles(board) {

@@ -1,9 +1,7 @@
-// The gallows as an inline SVG, built element by element (the page's policy
-// allows no markup from strings and no inline style): the frame, and one
-// part for each miss the game allows, drawn in turn; the parts still to come
-// show faintly.
+// The gallows as an inline SVG that comes with the page's HTML: the frame,
+// and one part for each miss the game allows, drawn in turn; the parts still
+// to come show faintly.
 import { MISS_LIMIT } from 'zaro-hangman-facts';
-import { SVG } from '../screen/parts.js';
 
 /** @typedef {[name: string, attributes: Record<string, number>]} Shape a shape's element name and attributes */
 
@@ -52,36 +50,34 @@ export function partsOf(limit) {
   return Array.from({ length: limit }, (_, miss) => pieces.slice(drawnAfter(miss), drawnAfter(miss + 1)).flat());
 }
 
+// The drawing's own coordinates.
+export const VIEW_BOX = '0 0 100 120';
+
 /** @param {Shape} shape */
-function shape([name, attributes]) {
-  const element = document.createElementNS(SVG, name);
-  for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, String(value));
-  return element;
-}
+const shapeMarkup = ([name, attributes]) =>
+  `<${name} ${Object.entries(attributes)
+    .map(([key, value]) => `${key}="${value}"`)
+    .join(' ')}/>`;
 
 /**
  * @param {Shape[]} shapes
  * @param {string} className
  */
-function group(shapes, className) {
-  const g = document.createElementNS(SVG, 'g');
-  g.setAttribute('class', className);
-  g.append(...shapes.map(shape));
-  return g;
+const groupMarkup = (shapes, className) => `<g class="${className}">${shapes.map(shapeMarkup).join('')}</g>`;
+
+// The frame, and a part for each miss, none drawn yet, as the page's HTML
+// holds them, written into it as the site is built (tools/parts.mjs), so
+// that the first frame has them.
+export function gallowsMarkup() {
+  return [groupMarkup(FRAME, 'frame'), ...partsOf(MISS_LIMIT).map((shapes) => groupMarkup(shapes, 'part'))].join('');
 }
 
-// Fills `svg` with the frame and a part for each miss, none drawn yet;
-// returns the parts.
+// The parts of the drawing in `svg`, in the order the misses draw them.
 /**
  * @param {Element} svg the drawing's <svg>
  * @returns {SVGGElement[]}
  */
-export function makeGallows(svg) {
-  svg.setAttribute('viewBox', '0 0 100 120');
-  const parts = partsOf(MISS_LIMIT).map((shapes) => group(shapes, 'part'));
-  svg.replaceChildren(group(FRAME, 'frame'), ...parts);
-  return parts;
-}
+export const gallowsParts = (svg) => [...svg.querySelectorAll('g.part')].filter((g) => g instanceof SVGGElement);
 
 // Draws the first `misses` parts; the rest stay faint.
 /**

@@ -75,16 +75,19 @@ export function settled(session = tabStorage()) {
 
 // Whether this page loads another version to play `saved` there (see
 // versionToFollow), once it holds its own files (`held`); `reload` loads the
-// page anew, taking the run with it.
+// page anew, taking the run with it. A page no worker serves (`controlled`)
+// can be given no other version, and no worker deletes the files it loaded:
+// it starts at once, without waiting for its hold.
 /**
  * @param {string} mine
  * @param {Saved} saved
  * @param {Promise<void>} held
  * @param {() => void} reload
+ * @param {boolean} [controlled]
  */
-export async function followRun(mine, saved, held, reload) {
-  await held;
-  const version = await versionToFollow(mine, saved, Boolean(navigator.serviceWorker?.controller));
+export async function followRun(mine, saved, held, reload, controlled = Boolean(navigator.serviceWorker?.controller)) {
+  if (controlled) await held;
+  const version = await versionToFollow(mine, saved, controlled);
   if (version !== null && follow(version, reload)) return true;
   settled();
   return false;

@@ -8,7 +8,7 @@
 // asks for the next.
 import { clip } from '../run/paste.js';
 import { ENDING, LINE_MAX } from 'zaro-hangman-facts';
-import { makeKeypad, showAnswers } from './keypad.js';
+import { showAnswers, tapKeys } from './keypad.js';
 import { ELSEWHERE, PLAY_HERE, TAKEN } from './wording.js';
 
 /**
@@ -70,7 +70,7 @@ export class Field {
     this.#notes = notes;
     this.#touch = touch;
     if (touch)
-      makeKeypad(keypad, (ch) => {
+      tapKeys(keypad, (ch) => {
         const input = this.#input;
         if (input) input.enter(ch);
         else run.next();

@@ -4,26 +4,32 @@ import { AGAIN_ANSWER, LEAVE_ANSWER, QUIT_CHAR } from 'zaro-hangman-facts';
 import { ANSWER_NAMES } from './wording.js';
 
 // The letters, the play-again prompt's answers and the guess that quits.
-const KEYS = `ABCDEFGHIJKLMNOPQRSTUVWXYZ${AGAIN_ANSWER}${LEAVE_ANSWER}${QUIT_CHAR}`;
+export const KEYS = `ABCDEFGHIJKLMNOPQRSTUVWXYZ${AGAIN_ANSWER}${LEAVE_ANSWER}${QUIT_CHAR}`;
 
 /** @typedef {'hit' | 'miss'} KeyState a tried key's mark */
 
-// Fills `pad` with one button per key; `onTap` gets the key's character.
+// The keypad's buttons as the page's HTML holds them, written into it as the
+// site is built (tools/parts.mjs), so that the first frame has them.
+export function keypadMarkup() {
+  return [...KEYS].map((ch) => `<button type="button" data-key="${ch}">${ch}</button>`).join('');
+}
+
+// One listener for every key of `pad`: `onTap` gets the key's character.
 /**
  * @param {HTMLElement} pad
  * @param {(ch: string) => void} onTap
  */
-export function makeKeypad(pad, onTap) {
-  for (const ch of KEYS) {
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.textContent = ch;
-    button.dataset.key = ch;
+export function tapKeys(pad, onTap) {
+  /** @param {Event} event */
+  const onKey = (event) => {
+    const key = /** @type {Element} */ (event.target).closest('button')?.dataset.key;
+    if (key === undefined) return;
     // A tap must not take the focus from the text field and close its keyboard.
-    button.addEventListener('pointerdown', (event) => event.preventDefault());
-    button.addEventListener('click', () => onTap(ch));
-    pad.append(button);
-  }
+    if (event.type === 'pointerdown') event.preventDefault();
+    else onTap(key);
+  };
+  pad.addEventListener('pointerdown', onKey);
+  pad.addEventListener('click', onKey);
 }
 
 // Marks each key of `pad` by `states` (character → 'hit' or 'miss'), named

@@ -28,19 +28,22 @@ export class Transcript {
   #sinceTurn = 0; // characters added since the page last had a turn
   /** @type {Promise<void> | null} */
   #turn = null; // resolves when it has had one
-  #following = false; // the view is to be scrolled to the prompt before the next frame
+  /** @type {import('./frame.js').Frame} */
+  #frame;
 
   // `log` holds the text, before its last child (the line being typed);
-  // `view` is the element that scrolls.
+  // `view` is the element that scrolls; `frame` the page's next frame.
   /**
    * @param {HTMLElement} log
    * @param {HTMLElement} view
+   * @param {import('./frame.js').Frame} frame
    */
-  constructor(log, view) {
+  constructor(log, view, frame) {
     // page.css sizes a block out of view by its lines.
     log.style.setProperty('--block-lines', String(BLOCK_LINES));
     this.#log = log;
     this.#view = view;
+    this.#frame = frame;
     this.#tail = document.createTextNode('');
     log.insertBefore(this.#tail, log.lastChild);
   }
@@ -96,15 +99,15 @@ export class Transcript {
   }
 
   // The view follows the prompt, once a frame: asking where the end is lays
-  // the page out, which a flood of output must not do at every write.
+  // the page out, which a flood of output must not do at every write, nor
+  // before the board has drawn the same frame.
   #follow() {
-    if (this.#following) return;
-    this.#following = true;
-    requestAnimationFrame(() => {
-      this.#following = false;
-      this.#view.scrollTop = this.#view.scrollHeight;
-    });
+    this.#frame.measure(this.#toEnd);
   }
+
+  #toEnd = () => {
+    this.#view.scrollTop = this.#view.scrollHeight;
+  };
 
   // Adds text.slice(0, end), which ends with a line break, block by block.
   /**

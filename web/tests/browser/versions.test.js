@@ -96,6 +96,29 @@ forEachEngine((use) => {
     await done();
   });
 
+  test('every script a page loads once it has started, each part split off included, is asked for with its version', async () => {
+    const server = await serve(undefined, { hooks: true });
+    const page = await visit(use, server, NOW);
+    const [files] = await versionCaches(page);
+    const version = files.replace(/^zaro-hangman-/, '');
+    // "Your games" needs all that comes late.
+    await page.script(() => document.getElementById('your-games').click());
+    await waitInPage(page, () => document.querySelector('#played')?.open === true);
+    const { first, loaded } = await page.script(() => ({
+      first: [...document.scripts].filter((s) => s.src).map((s) => new URL(s.src).pathname),
+      loaded: performance
+        .getEntriesByType('resource')
+        .map((entry) => new URL(entry.name))
+        .filter((url) => url.pathname.endsWith('.js'))
+        .map((url) => url.pathname + url.search),
+    }));
+    const late = loaded.filter((url) => !first.includes(url));
+    assert.ok(late.length > 0, `loaded: ${loaded}`);
+    for (const url of late) assert.ok(url.endsWith(`.js?${version}`), `${url} is asked for with ${version}`);
+    await page.close();
+    server.close();
+  });
+
   test('what a page loads once it has started comes from its own version, after a new one has taken over', async () => {
     // The module a page loads once it has started: the new version's says
     // so, as a changed one would.

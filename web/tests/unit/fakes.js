@@ -116,13 +116,16 @@ export class FakeElement {
   dispatch(type, fields = {}) {
     const event = {
       type,
+      target: this,
       defaultPrevented: false,
       preventDefault() {
         this.defaultPrevented = true;
       },
       ...fields,
     };
-    for (const listener of this.#listeners.get(type) ?? []) listener(event);
+    // Up from here to the root, as a browser's events bubble.
+    for (let node = /** @type {FakeElement | null} */ (this); node; node = node.parent)
+      for (const listener of node.#listeners.get(type) ?? []) listener(event);
     return event;
   }
 
@@ -195,6 +198,14 @@ export class FakeElement {
       ? (/** @type {FakeElement} */ e) => e.getAttribute(attribute[1]) === attribute[2]
       : (/** @type {FakeElement} */ e) => e.tagName === selector.toUpperCase();
     return this.children.flatMap((child) => [...(matches(child) ? [child] : []), ...child.querySelectorAll(selector)]);
+  }
+
+  // This element or the nearest around it with the tag name `tag`.
+  /** @param {string} tag */
+  closest(tag) {
+    for (let node = /** @type {FakeElement | null} */ (this); node; node = node.parent)
+      if (node.tagName === tag.toUpperCase()) return node;
+    return null;
   }
 
   /** @param {string} selector */

@@ -6,6 +6,7 @@ import { test } from 'node:test';
 import { ENDING } from 'zaro-hangman-facts';
 import { Events } from '../../run/events.js';
 import { Field } from '../../screen/field.js';
+import { KEYS } from '../../screen/keypad.js';
 import { FakeDocument, FakeElement, useGlobal } from './fakes.js';
 
 // The page a field lives in, for the rest of the test: its document, and
@@ -80,7 +81,9 @@ function makeField(
     maxLength: -1,
     hidden: true,
   });
+  // The keypad's keys come with the page.
   const keypad = Object.assign(new FakeElement(document), { hidden: true });
+  for (const ch of KEYS) keypad.append(Object.assign(new FakeElement(document, 'button'), { dataset: { key: ch } }));
   const view = new FakeElement(document);
   const notes = fakeNotes(document);
   const run = {
@@ -221,11 +224,10 @@ test('with no game reading, Enter asks for the next run, and nothing is sent', (
 
 test('with a keyboard the field has the focus from the start, unseen until the game first reads', (t) => {
   const page = usePage(t);
-  const { field, keypad, events } = makeField(page);
+  const { field, events } = makeField(page);
   assert.equal(page.document.activeElement, field);
   assert.equal(field.hidden, false);
   assert.equal('early' in field.dataset, true, 'laid out as not yet there');
-  assert.equal(keypad.children.length, 0, 'no keypad');
   assert.equal(field.maxLength, 4095, 'no longer a line than the game takes');
   page.document.activeElement = null;
   events.tell({ type: 'playing' });
@@ -245,7 +247,9 @@ test('on a touch screen the keypad enters a key as a line, or asks for the next 
   assert.equal(page.document.activeElement, null);
 
   const key = (ch) => keypad.querySelector(`[data-key="${ch}"]`);
+  assert.equal(key('K').dispatch('pointerdown').defaultPrevented, true, 'a key keeps the focus where it is');
   key('K').click();
+  keypad.click(); // between the keys
   key('2').click();
   assert.deepEqual(input.sent, [
     ['enter', 'K'],

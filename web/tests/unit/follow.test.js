@@ -3,7 +3,7 @@
 // its own files are kept, and a tab never reloads for ever.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { follow, settled, versionToFollow } from '../../offline/follow.js';
+import { follow, followRun, settled, versionToFollow } from '../../offline/follow.js';
 
 const MINE = 'version-a';
 
@@ -83,4 +83,13 @@ test('a tab follows a version once: a second reload for the same version is refu
   };
   assert.equal(follow('version-b', reload, refusing), false, 'no way to tell the second time: no reload');
   assert.equal(reloads, 3);
+});
+
+test('only a page a worker serves waits for its hold on its files before it starts', async () => {
+  const never = new Promise(() => {});
+  const reload = () => assert.fail('no version to follow');
+  const served = followRun(MINE, { none: true }, never, reload, true);
+  const first = await Promise.race([served.then(() => 'started'), new Promise((r) => setImmediate(() => r('waits')))]);
+  assert.equal(first, 'waits', 'served by a worker: its files are held first');
+  assert.equal(await followRun(MINE, { none: true }, never, reload, false), false, 'no worker: it starts at once');
 });
