@@ -144,6 +144,7 @@ export class Field {
     delete this.#field.dataset.early;
     this.#field.hidden = !yes;
     this.#keypad.hidden = !yes;
+    delete this.#keypad.dataset.waiting;
     if (yes) this.#focus();
   }
 

@@ -104,8 +104,11 @@ forEachEngine((use) => {
     // "Your games" needs all that comes late.
     await page.script(() => document.getElementById('your-games').click());
     await waitInPage(page, () => document.querySelector('#played')?.open === true);
+    // The page's own scripts and its service worker's are asked for by their names alone.
     const { first, loaded } = await page.script(() => ({
-      first: [...document.scripts].filter((s) => s.src).map((s) => new URL(s.src).pathname),
+      first: [...[...document.scripts].map((s) => s.src), navigator.serviceWorker.controller?.scriptURL]
+        .filter((url) => url)
+        .map((url) => new URL(url).pathname),
       loaded: performance
         .getEntriesByType('resource')
         .map((entry) => new URL(entry.name))

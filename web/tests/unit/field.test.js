@@ -82,7 +82,7 @@ function makeField(
     hidden: true,
   });
   // The keypad's keys come with the page.
-  const keypad = Object.assign(new FakeElement(document), { hidden: true });
+  const keypad = Object.assign(new FakeElement(document), { dataset: { waiting: '' } });
   for (const ch of KEYS) keypad.append(Object.assign(new FakeElement(document, 'button'), { dataset: { key: ch } }));
   const view = new FakeElement(document);
   const notes = fakeNotes(document);
@@ -242,8 +242,9 @@ test('on a touch screen the keypad enters a key as a line, or asks for the next 
   const { field, keypad, run, events } = makeField(page, { touch: true, input });
   assert.equal(page.document.activeElement, null, 'the keyboard would cover the game');
   assert.equal(field.hidden, true, 'nothing to type into before the game reads');
+  assert.equal('waiting' in keypad.dataset, true, 'the keypad holds its place, unseen');
   events.tell({ type: 'playing' });
-  assert.deepEqual([field.hidden, keypad.hidden], [false, false]);
+  assert.deepEqual([field.hidden, keypad.hidden, 'waiting' in keypad.dataset], [false, false, false]);
   assert.equal(page.document.activeElement, null);
 
   const key = (ch) => keypad.querySelector(`[data-key="${ch}"]`);
