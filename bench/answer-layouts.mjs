@@ -1,6 +1,6 @@
 // How many times the page is laid out for its first answer: Chromium's trace
-// from a keypad tap at the first prompt (the phone, CPU 4x) to the frame
-// that shows the answer, each layout with the callback it ran in.
+// of a keypad tap at the first prompt (the phone, CPU 4x), from its click to
+// the frame that shows the answer, each layout with the callback it ran in.
 // Usage: node bench/answer-layouts.mjs [LOADS] [SITE-DIRECTORY]   (after the web preset build)
 import { serve, site } from '../web/tests/browser/browser.js';
 import { launch } from '../web/tests/browser/engines/chromium.js';
@@ -47,8 +47,13 @@ for (let n = 0; n < loads; ++n) {
       )
       .map((s) => s.name)
       .join(' > ');
-  const layouts = spans.filter((e) => e.name === 'Layout' || e.name === 'UpdateLayoutTree');
-  console.log(`load ${n + 1}: ${layouts.filter((e) => e.name === 'Layout').length} layouts`);
+  // From the tap's click on: the frames before it show the key pressed.
+  const click = spans.find((e) => e.name === 'EventDispatch' && e.args?.data?.type === 'click');
+  const layouts = spans.filter(
+    (e) => (e.name === 'Layout' || e.name === 'UpdateLayoutTree') && e.ts >= (click?.ts ?? 0),
+  );
+  const count = layouts.filter((e) => e.name === 'Layout').length;
+  console.log(`load ${n + 1}: ${count} layouts from the tap's click to the answer's frame`);
   for (const e of layouts)
     console.log(`  ${e.name} ${(e.dur / 1000).toFixed(1)} ms  in: ${inside(e) || '(the frame)'}`);
   await context.close();

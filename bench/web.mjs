@@ -60,24 +60,24 @@ const phoneRatio = ratio(phone, 'prompt');
 row(
   'web page on a phone, CPU 4x slower',
   x(phoneRatio),
-  '<= 1.5x',
-  phoneRatio.value <= 1.5,
+  '<= 1.35x',
+  phoneRatio.value <= 1.35,
   `first prompt painted, against the floor page; 412x915 touch, ${loads} fresh loads each, alternated: ${phoneRatio.detail}`,
 );
 const desktopRatio = ratio(desktop, 'prompt');
 row(
   'web page on a desktop',
   x(desktopRatio),
-  '<= 1.5x',
-  desktopRatio.value <= 1.5,
+  '<= 1.25x',
+  desktopRatio.value <= 1.25,
   `the same on a 1280x720 desktop, nothing slowed: ${desktopRatio.detail}`,
 );
 const againRatio = ratio(again, 'prompt');
 row(
   '  on a repeat visit, phone',
   x(againRatio),
-  '<= 1.5x',
-  againRatio.value <= 1.5,
+  '<= 1.35x',
+  againRatio.value <= 1.35,
   `from the service worker's cache, against the floor page kept the same way: ${againRatio.detail}`,
 );
 const phoneAnswer = quartiles(phoneAnswers.map((t) => t.answer));
