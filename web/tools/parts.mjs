@@ -10,15 +10,18 @@ import { keypadMarkup } from '../screen/keypad.js';
 
 const page = path.join(process.argv[2] ?? '.', 'index.html');
 
-/** @type {[RegExp, string][]} each empty element, and what goes into it */
+/** @type {[RegExp, (open: string, close: string) => string][]} each empty element, and it filled */
 const PARTS = [
-  [/(<svg data-part="gallows"[^>]*)>(<\/svg>)/, `$1 viewBox="${VIEW_BOX}">${gallowsMarkup()}$2`],
-  [/(<div id="keypad"[^>]*>)(<\/div>)/, `$1${keypadMarkup()}$2`],
+  [
+    /(<svg data-part="gallows"[^>]*)>(<\/svg>)/,
+    (open, close) => `${open} viewBox="${VIEW_BOX}">${gallowsMarkup()}${close}`,
+  ],
+  [/(<div id="keypad"[^>]*>)(<\/div>)/, (open, close) => `${open}${keypadMarkup()}${close}`],
 ];
 
 let html = readFileSync(page, 'utf8');
-for (const [place, filled] of PARTS) {
+for (const [place, fill] of PARTS) {
   if (!place.test(html)) throw new Error(`index.html has no empty place for ${place.source}`);
-  html = html.replace(place, filled);
+  html = html.replace(place, (_, open, close) => fill(open, close));
 }
 writeFileSync(page, html);
