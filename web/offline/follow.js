@@ -84,10 +84,18 @@ export function settled(session = tabStorage()) {
  * @param {Promise<void>} held
  * @param {() => void} reload
  * @param {boolean} [controlled]
+ * @param {WorkerRecord} [record]
  */
-export async function followRun(mine, saved, held, reload, controlled = Boolean(navigator.serviceWorker?.controller)) {
+export async function followRun(
+  mine,
+  saved,
+  held,
+  reload,
+  controlled = Boolean(navigator.serviceWorker?.controller),
+  record,
+) {
   if (controlled) await held;
-  const version = await versionToFollow(mine, saved, controlled);
+  const version = await versionToFollow(mine, saved, controlled, record);
   if (version !== null && follow(version, reload)) return true;
   settled();
   return false;

@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { follow, followRun, settled, versionToFollow } from '../../offline/follow.js';
+import { memoryStorage, useGlobal } from './fakes.js';
 
 const MINE = 'version-a';
 
@@ -92,4 +93,21 @@ test('only a page a worker serves waits for its hold on its files before it star
   const first = await Promise.race([served.then(() => 'started'), new Promise((r) => setImmediate(() => r('waits')))]);
   assert.equal(first, 'waits', 'served by a worker: its files are held first');
   assert.equal(await followRun(MINE, { none: true }, never, reload, false), false, 'no worker: it starts at once');
+});
+
+test('a page a worker serves reloads once into the version its new run must start in', async (t) => {
+  useGlobal(t, 'sessionStorage', memoryStorage());
+  const record = {
+    keptVersion: async () => null,
+    newestVersion: async () => 'version-b',
+    hasVersion: async (/** @type {string} */ v) => v === 'version-b',
+  };
+  let reloads = 0;
+  const reload = () => ++reloads;
+  const run = (/** @type {typeof record} */ has) =>
+    followRun(MINE, { none: true }, Promise.resolve(), reload, true, has);
+  assert.equal(await run(record), true, 'its own files are gone: the newer version plays it');
+  assert.equal(await run(record), false, 'served the same page again: it plays here');
+  assert.equal(await run({ ...record, newestVersion: async () => MINE }), false, 'nothing newer');
+  assert.equal(reloads, 1);
 });
