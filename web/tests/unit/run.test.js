@@ -13,6 +13,8 @@ const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 const RUN = 'zaro-hangman-run';
 const ENDED = '\n[The game has ended. Press Enter to play again.]\n';
+// What a run the fake game ends at its first line tells, in order.
+const ONE_LINE_RUN = ['started', 'opened', 'shown', 'playing', 'waiting', 'taken', 'shown', 'shown', 'ended'];
 
 /** @typedef {(port: GamePort, named: unknown) => Promise<unknown>} Game */
 
@@ -126,17 +128,7 @@ test('a new run plays through the port, is kept while it plays, and once it ends
   assert.deepEqual(page.played, [null], 'an ordinary run');
   assert.equal(page.storage.items.has(RUN), false, 'an ended run is not kept');
   assert.equal(page.line(), null, 'no game reads once the run has ended');
-  assert.deepEqual(page.types(), [
-    'started',
-    'opened',
-    'shown',
-    'playing',
-    'waiting',
-    'taken',
-    'shown',
-    'shown',
-    'ended',
-  ]);
+  assert.deepEqual(page.types(), ONE_LINE_RUN);
   assert.deepEqual(page.shown(), ['Your guess? ', 'You said e\n', ENDED]);
   assert.equal(page.transcript.echoed, 'e\n');
   assert.deepEqual(page.noted, []);
@@ -221,19 +213,7 @@ test('Enter gives way to the next run only once the run has ended, and once', as
   assert.equal(page.run.next(), true);
   assert.equal(page.run.next(), false, 'a second Enter while the next run comes');
   await ended;
-  assert.deepEqual(page.types().slice(page.types().indexOf('ended')), [
-    'ended',
-    'next',
-    'started',
-    'opened',
-    'shown',
-    'playing',
-    'waiting',
-    'taken',
-    'shown',
-    'shown',
-    'ended',
-  ]);
+  assert.deepEqual(page.types().slice(page.types().indexOf('ended')), ['ended', 'next', ...ONE_LINE_RUN]);
   assert.deepEqual(page.played, [null, null]);
 });
 
