@@ -16,6 +16,7 @@ import { Events } from './run/events.js';
 import { Run } from './run/run.js';
 import { GamePort } from './game/port.js';
 import { loadGame } from './game/game.js';
+import { loadAgain, tellLoading } from './game/loading.js';
 import { pageStorage } from './storage.js';
 import { choose, followAddress } from './named/choice.js';
 import { offerShares } from './named/share.js';
@@ -65,8 +66,9 @@ const later = lazy(() =>
 
 // The game is fetched and compiled while the page is set up and this tab
 // learns whether it may play.
-const port = new GamePort(events, transcript);
+const port = new GamePort(events, transcript, (game) => later.get().then((loaded) => loaded.ended(game)));
 const game = loadGame(compiled, port);
+tellLoading(game, notes, () => loadAgain(VERSION));
 const run = new Run({
   storage,
   notes,
@@ -90,9 +92,8 @@ field.follow(events);
 offerShares(events, notes);
 events.listen((event) => {
   // The rest of the page comes a while after the first screen's frame, or
-  // when it is first needed; a game that ended goes into the record.
+  // when it is first needed.
   if (event.type === 'playing') sideWork(later.get);
-  if (event.type === 'game-ended') later.get().then((loaded) => loaded.ended(event.game));
 });
 // Each event as a DOM event too, which the page's tests wait on.
 events.listen((event) => document.dispatchEvent(new CustomEvent('run', { detail: event.type })));

@@ -19,13 +19,11 @@ import { PlayedView } from './played/played-view.js';
  * @property {string} version this page's own
  */
 
-/** @typedef {import('./run/events.js').EndedGame} EndedGame */
-
 /**
  * What it gives the page.
  * @typedef {object} RecordAndUpdates
  * @property {() => boolean} updateWaits whether a newer version waits for the next new run
- * @property {(game: EndedGame) => void} ended a game ended: it goes into the record
+ * @property {import('./run/recording.js').Record} ended a game ended: it goes into the record
  * @property {() => void} openRecord "Your games" opened
  */
 
@@ -47,9 +45,10 @@ export function startRecordAndUpdates({ notes, storage, dialog, version }) {
   played.keep();
   return {
     updateWaits: () => updates.waiting,
-    ended: ({ named, run, game, points, found, ending }) => {
-      if (run !== null) played.record({ named, run, game, points, found, ending: RECORDED_ENDING[ending] });
-    },
+    ended: ({ named, run, game, points, found, ending }) =>
+      run === null
+        ? Promise.resolve('refused')
+        : played.record({ named, run, game, points, found, ending: RECORDED_ENDING[ending] }),
     openRecord: () => view.open(),
   };
 }

@@ -66,9 +66,14 @@ function wordView(player, mask, guessed, missesLeft, points, found, how, word) {
  * @returns {Promise<{ play: (named: import('../named/named.js').Named | null) => Promise<unknown> }>}
  */
 export async function loadGame(compiled, port) {
-  const module = await createHangman({
+  /** @type {(error: unknown) => void} */
+  let refuse = () => {};
+  // The glue waits for its module for ever once handed it: a module that
+  // cannot be fetched, compiled or linked rejects the load here instead.
+  const failed = new Promise((_, reject) => (refuse = reject));
+  const created = createHangman({
     instantiateWasm: (imports, receive) => {
-      compiled.then((code) => WebAssembly.instantiate(code, imports)).then((instance) => receive(instance));
+      compiled.then((code) => WebAssembly.instantiate(code, imports)).then((instance) => receive(instance), refuse);
       return {};
     },
     hangmanInput: {
@@ -84,6 +89,7 @@ export async function loadGame(compiled, port) {
       word: (...told) => port.word(wordView(...told)),
     },
   });
+  const module = await Promise.race([created, failed]);
   // The run's whole description in one call: its kind, as the core numbers
   // them, and a named run's seed.
   /** @param {import('../named/named.js').Named | null} named */

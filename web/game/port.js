@@ -3,6 +3,7 @@
 // the game writes, draws an ordinary run's seeds, and tells each of these,
 // and the core's account of each game and word, as the page's events.
 import { LineInput } from '../run/line.js';
+import { recordOnce } from '../run/recording.js';
 
 /**
  * @typedef {import('../run/events.js').Events} Events
@@ -33,14 +34,19 @@ export class GamePort {
   #kept = null; // the run as storage keeps it
   #decoder = new TextDecoder(); // the text of the bytes the game writes
   #read = false; // whether the game has read in this run
+  /** @type {import('../run/recording.js').Record} */
+  #record;
+  #recording = Promise.resolve(); // games go into the record in the order they ended
 
   /**
    * @param {Events} events
    * @param {Transcript} transcript where the player's lines are echoed
+   * @param {import('../run/recording.js').Record} record where each game that ends goes
    */
-  constructor(events, transcript) {
+  constructor(events, transcript, record) {
     this.#events = events;
     this.#transcript = transcript;
+    this.#record = record;
   }
 
   // A run starts, kept as `kept`, with the batches of lines an earlier life
@@ -115,7 +121,12 @@ export class GamePort {
    */
   gameEnded(game, points, found, ending) {
     const kept = started(this.#kept);
-    this.#events.tell({ type: 'game-ended', game: { named: kept.named, run: kept.id, game, points, found, ending } });
+    const ended = { named: kept.named, run: kept.id, game, points, found, ending };
+    this.#events.tell({ type: 'game-ended', game: ended });
+    const replaying = started(this.#input).replaying;
+    // A record that cannot be had (its module did not load) leaves the game
+    // to the next life of the run, whose replay ends it again.
+    this.#recording = this.#recording.then(() => recordOnce(kept, ended, replaying, this.#record)).catch(() => {});
   }
 
   /** @param {WordView} view */

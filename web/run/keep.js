@@ -33,6 +33,7 @@ const FORM = 1;
  * @property {Named | null} named
  * @property {number[]} seeds
  * @property {KeptBatch[]} sent
+ * @property {number} [recorded] how many of its games the player's record has taken
  */
 
 /**
@@ -52,6 +53,7 @@ const FORM = 1;
  * @property {Named | null} [named]
  * @property {number[]} [seeds]
  * @property {KeptBatch[]} [sent]
+ * @property {number} [recorded]
  * @property {true} [none]
  * @property {true} [otherBuild]
  * @property {true} [unreadable]
@@ -64,6 +66,7 @@ const FORM = 1;
  * @property {Named | null} [named]
  * @property {number[]} [seeds] the seeds of its games played before, given again
  * @property {KeptBatch[]} sent
+ * @property {number} [recorded] how many of its games the record has taken already
  */
 
 // Lines sent as one text, as this page kept them before it kept batches:
@@ -107,7 +110,8 @@ export function loadRun(storage, build) {
       !(typeof run.sent === 'string' || (Array.isArray(run.sent) && run.sent.every(isBatch))) ||
       !run.seeds.every(isSeed) ||
       (run.named !== undefined && run.named !== null && !isNamed(run.named)) ||
-      (run.id !== undefined && !isRunId(run.id))
+      (run.id !== undefined && !isRunId(run.id)) ||
+      (run.recorded !== undefined && !(Number.isSafeInteger(run.recorded) && Number(run.recorded) >= 0))
     )
       return { unreadable: true };
     // A run in which nothing was typed has nothing to lose.
@@ -117,16 +121,30 @@ export function loadRun(storage, build) {
       named: /** @type {Named | null} */ (run.named ?? null), // isNamed said so
       seeds: run.seeds,
       sent: typeof run.sent === 'string' ? asBatches(run.sent) : run.sent,
+      recorded: /** @type {number} */ (run.recorded ?? 0), // checked above
     };
   } catch {
     return { unreadable: true };
   }
 }
 
-// Records the run as it goes: which game it is, and each game's seed, given
-// again to a run played again after a reload. Writes are refused in a
-// private window or once the quota is full; then `refused` is told, once,
-// and the game plays on.
+/**
+ * What a kept run tells the page of storage: `refused(earlier)` at the start
+ * of each stretch of refused writes (`earlier`: storage still holds an
+ * earlier copy of this run, which a reload goes back to), and `taken()` at
+ * the first write storage takes after one.
+ * @typedef {object} StorageNotes
+ * @property {(earlier: boolean) => void} refused
+ * @property {() => void} taken
+ */
+
+// Records the run as it goes: which game it is, each game's seed and every
+// batch of lines sent, given again to a run played again after a reload.
+// Until the run ends, every write holds all that storage held for it, with
+// more after, never less: a run played again starts out with every seed and
+// batch of its earlier life, and its batches played again are not kept
+// twice. A write storage refuses (a private window, a full quota) is tried
+// again at the next save, and the game plays on.
 export class KeptRun {
   /** @type {import('../storage.js').PageStorage} */
   #storage;
@@ -134,43 +152,47 @@ export class KeptRun {
   #build;
   /** @type {string} */
   #version;
-  /** @type {() => void} */
-  #refused;
+  /** @type {StorageNotes} */
+  #notes;
   /** @type {string} */
   #id;
   /** @type {Named | null} */
   #named;
-  /** @type {number[]} */
-  #seeds = [];
-  /** @type {number[]} */
-  #replayed; // the seeds of an earlier life of this run, not yet given again
-  /** @type {KeptBatch[]} */
-  #sent = [];
-  #dirty = false;
-  #failed = false;
+  /** @type {number[]} every game's seed, an earlier life's first */
+  #seeds;
+  #given = 0; // seeds given to the game in this life
+  /** @type {KeptBatch[]} every batch sent, an earlier life's first */
+  #sent;
+  #recorded; // how many of its games the record has taken
+  #dirty = true; // kept from its first wait, even before a line is typed
+  #held; // whether storage holds a copy of this run
+  #refusing = false; // within a stretch of refused writes
   #stopped = false;
-  #told = false;
+  /** @type {boolean | null} */
+  #asked = null; // what the worker was last asked: keep this version (true) or none (false); null: not yet, or refused
   #telling = Promise.resolve(); // the worker is told in order
   #written = 0; // bytes the game has written in this life of the run: where each batch of lines went
 
   // `version` is the site's, told to the service worker while the run is
-  // kept; `run` is the game chosen: { id, named, seeds } (seeds to give
-  // again), a new run's id made here.
+  // kept; `run` is the game chosen: a kept one (with its identity, seeds and
+  // batches) or a new one, whose identity is made here.
   /**
    * @param {import('../storage.js').PageStorage} storage
    * @param {{ build: string, version: string }} made the build that plays the run, and the site's version
-   * @param {() => void} refused
-   * @param {Omit<RunToPlay, 'sent'>} [run]
+   * @param {StorageNotes} notes
+   * @param {RunToPlay} [run]
    */
-  constructor(storage, { build, version }, refused, { id = newRunId(), named = null, seeds = [] } = {}) {
+  constructor(storage, { build, version }, notes, { id, named = null, seeds = [], sent = [], recorded = 0 } = { sent: [] }) {
     this.#storage = storage;
-    this.#id = id;
+    this.#held = id !== undefined; // only a kept run comes with its identity
+    this.#id = id ?? newRunId();
     this.#build = build;
     this.#version = version;
-    this.#refused = refused;
+    this.#notes = notes;
     this.#named = named;
-    this.#replayed = [...seeds];
-    this.#dirty = true; // kept from its first wait, even before a line is typed
+    this.#seeds = [...seeds];
+    this.#sent = [...sent];
+    this.#recorded = recorded;
   }
 
   // This run's identity: its games are (id, game number).
@@ -191,13 +213,15 @@ export class KeptRun {
    * @returns {number}
    */
   nextSeed(now) {
-    const seed = this.#replayed.shift() ?? Math.floor(now / 1000) >>> 0;
+    if (this.#given < this.#seeds.length) return this.#seeds[this.#given++];
+    const seed = Math.floor(now / 1000) >>> 0;
     this.#seeds.push(seed);
+    ++this.#given;
     this.#dirty = true;
     return seed;
   }
 
-  // A batch of lines sent, with where the game's output stood.
+  // A batch of lines sent in this life, with where the game's output stood.
   /**
    * @param {string} text
    * @param {number} at
@@ -211,6 +235,33 @@ export class KeptRun {
   /** @param {number} count */
   wrote(count) {
     this.#written += count;
+  }
+
+  // Whether game `number` of this run is in the record already: taken in an
+  // earlier life, and so, if "Start over" has cleared it since, to stay out.
+  /** @param {number} number */
+  recordedBefore(number) {
+    return number <= this.#recorded;
+  }
+
+  // The record has taken game `number`: kept at once, so that a reload does
+  // not give it again.
+  /** @param {number} number */
+  recorded(number) {
+    if (number <= this.#recorded) return;
+    this.#recorded = number;
+    this.#dirty = true;
+    this.save();
+  }
+
+  // An earlier life went past the copy storage kept, and the record holds its
+  // games from `number` on under this identity: from here the run is a run of
+  // its own, under a new identity, its games before `number` recorded.
+  /** @param {number} number */
+  branch(number) {
+    this.#id = newRunId();
+    this.#recorded = Math.max(this.#recorded, number - 1);
+    this.#dirty = true;
   }
 
   // What the run's line (line.js) tells it: each batch of lines sent is kept
@@ -231,27 +282,23 @@ export class KeptRun {
     };
   }
 
-  // Writes what changed; called whenever the game waits for the player.
+  // Writes what changed; called whenever the game waits for the player, and
+  // as the page is hidden.
   save() {
-    if (!this.#dirty || this.#failed || this.#stopped) return;
+    if (!this.#dirty || this.#stopped) return;
+    const stored = /** @satisfies {StoredRun} */ ({
+      v: FORM,
+      build: this.#build,
+      id: this.#id,
+      named: this.#named,
+      seeds: this.#seeds,
+      sent: this.#sent,
+      recorded: this.#recorded,
+    });
+    if (!this.#write(JSON.stringify(stored))) return;
     this.#dirty = false;
-    this.#write(
-      JSON.stringify(
-        /** @satisfies {StoredRun} */ ({
-          v: FORM,
-          build: this.#build,
-          id: this.#id,
-          named: this.#named,
-          seeds: this.#seeds,
-          sent: this.#sent,
-        }),
-      ),
-    );
     // Once something was typed there is a run to lose: the newest version waits for it.
-    if (!this.#failed && !this.#told && this.#sent.length > 0) {
-      this.#told = true;
-      this.#telling = this.#telling.then(() => keepVersion(this.#version));
-    }
+    this.#tellWorker(this.#sent.length > 0);
   }
 
   // The run has ended: the next start is a new run, which the newest
@@ -260,7 +307,7 @@ export class KeptRun {
     this.#dirty = false;
     if (this.#stopped) return;
     this.#write(null);
-    this.#telling = this.#telling.then(forgetKeptVersion);
+    this.#tellWorker(false);
   }
 
   // Resolves once the service worker knows all it was told (after end():
@@ -269,16 +316,37 @@ export class KeptRun {
     return this.#telling;
   }
 
-  // Another tab has taken the run over: this one writes no more.
+  // Another tab has taken the run over, or the game cannot play here: this
+  // page writes no more.
   stop() {
     this.#stopped = true;
   }
 
-  // The kept run written, or taken away (null); a refusal stops the writes and is told.
+  // Tells the worker whether a run of this version is kept, unless it knows;
+  // a write it refused is told again at the next save.
+  /** @param {boolean} keep */
+  #tellWorker(keep) {
+    if (this.#asked === keep) return;
+    this.#asked = keep;
+    this.#telling = this.#telling
+      .then(() => (keep ? keepVersion(this.#version) : forgetKeptVersion()))
+      .then((taken) => {
+        if (!taken && this.#asked === keep) this.#asked = null;
+      });
+  }
+
+  // The kept run written, or taken away (null); whether storage took it. The
+  // page hears when a stretch of refusals starts and when it ends.
   /** @param {string | null} text */
   #write(text) {
-    if (writeItem(this.#storage, RUN, text)) return;
-    this.#failed = true;
-    this.#refused();
+    if (!writeItem(this.#storage, RUN, text)) {
+      if (!this.#refusing) this.#notes.refused(this.#held);
+      this.#refusing = true;
+      return false;
+    }
+    this.#held = text !== null;
+    if (this.#refusing) this.#notes.taken();
+    this.#refusing = false;
+    return true;
   }
 }

@@ -33,8 +33,9 @@ const END_OF_INPUT = null;
  */
 /**
  * What a line tells of itself: `sent(text, at)` is told the text of every
- * batch of lines sent together (keys and the end of input are not: they end
- * the run) and `at()`, where the game's output stood when it went; `idle()`
+ * batch of lines sent together in this life of the run (keys and the end of
+ * input are not: they end the run; nor are the kept batches played again,
+ * which the run holds already) and `at()`, where the game's output stood when it went; `idle()`
  * is called whenever the game has read everything and waits for the player.
  * @typedef {object} LineHooks
  * @property {(text: string, at: number) => void} [sent]
@@ -63,6 +64,9 @@ export class LineInput {
   #idle;
   /** @type {() => number} where the game's output stands */
   #outputAt;
+  #keptBytes = 0; // bytes of the kept run's batches sent, which come before any other
+  #readBytes = 0; // bytes the game has read
+  #readOwn = false; // whether the game has read anything sent in this life
 
   // `echo` writes the text of the lines sent into the transcript, each
   // batch sent together in one write.
@@ -86,6 +90,12 @@ export class LineInput {
   /** @param {Iterable<import('./replay.js').KeptBatch>} batches */
   replay(batches) {
     this.#replay.add(batches);
+  }
+
+  // Whether all the game has read so far came from the kept run's batches,
+  // played again: what it does now, an earlier life of the run did too.
+  get replaying() {
+    return !this.#readOwn;
   }
 
   // Whether the game waits for one key (the final wait).
@@ -166,10 +176,13 @@ export class LineInput {
     if (this.#sent.peek() === END_OF_INPUT) {
       this.#sent.shift();
       --this.#ends;
+      this.#readOwn = true;
       this.#pump();
       return new Uint8Array(0);
     }
     const bytes = this.#take(Math.min(capacity, this.pending()));
+    this.#readBytes += bytes.length;
+    if (this.#readBytes > this.#keptBytes) this.#readOwn = true;
     this.#pump();
     return bytes;
   }
@@ -218,10 +231,11 @@ export class LineInput {
     this.#echoBatch();
   }
 
-  #echoBatch() {
+  // A kept batch played again is the run's already: it is echoed, not told again.
+  #echoBatch(kept = false) {
     if (!this.#toEcho) return;
     this.#echo(this.#toEcho);
-    this.#recorded(this.#toEcho, this.#outputAt());
+    if (!kept) this.#recorded(this.#toEcho, this.#outputAt());
     this.#toEcho = '';
   }
 
@@ -244,9 +258,10 @@ export class LineInput {
   // A kept batch, sent and echoed in one write as it was the first time.
   /** @param {string} text */
   #playBatch(text) {
+    this.#keptBytes += encoder.encode(text).length;
     this.#sendEchoed(text);
     this.#flushSent();
-    this.#echoBatch();
+    this.#echoBatch(true);
     if (!this.#replay.playing) this.#pump(); // what came meanwhile
   }
 

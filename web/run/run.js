@@ -6,7 +6,7 @@
 // port (port.js).
 import { BUILD, VERSION } from '../offline/version.js';
 import { KeptRun, loadRun } from './keep.js';
-import { ENDED, NOT_KEPT, OTHER_VERSION, UNREADABLE } from '../screen/wording.js';
+import { ENDED, NOT_KEPT, NOT_KEPT_SINCE, OTHER_VERSION, UNREADABLE } from '../screen/wording.js';
 
 /**
  * @typedef {import('../named/named.js').Named} Named
@@ -21,7 +21,7 @@ import { ENDED, NOT_KEPT, OTHER_VERSION, UNREADABLE } from '../screen/wording.js
  * @property {import('../screen/notes.js').Notes} notes
  * @property {import('./events.js').Events} events where what happens to the run is told
  * @property {import('../game/port.js').GamePort} port the game's side of the run
- * @property {(named: Named | null) => Promise<unknown>} play plays one whole run of the game `named` names (null: an ordinary one), resolving when it ends
+ * @property {(named: Named | null) => Promise<unknown>} play plays one whole run of the game `named` names (null: an ordinary one), resolving when it ends, rejecting if the game cannot load
  * @property {() => boolean} updateWaits whether a newer version waits for the next new run
  * @property {(saved: LoadedRun) => Promise<boolean>} follow true if the page loads another version to play the run `saved` there
  * @property {(saved: LoadedRun) => RunToPlay} choose the run to play, given what storage kept
@@ -30,10 +30,12 @@ import { ENDED, NOT_KEPT, OTHER_VERSION, UNREADABLE } from '../screen/wording.js
 // Where this tab's run stands: one of these at a time.
 const State = Object.freeze({
   claiming: 'waiting for the lock',
+  starting: 'choosing the run to play',
   elsewhere: 'another tab has the run',
   playing: 'running',
   ended: 'ended',
   leaving: 'waiting for the worker to forget the ended run',
+  failed: 'the game could not load',
 });
 /** @typedef {typeof State[keyof typeof State]} RunState */
 
@@ -52,8 +54,10 @@ export class Run {
 
   async start() {
     const { storage, notes, events, port } = this.#page;
+    this.#state = State.starting;
     const saved = loadRun(storage, BUILD);
     if (await this.#page.follow(saved)) return;
+    if (this.#state !== State.starting) return; // another tab took the run meanwhile
     events.tell({ type: 'started' });
     if (saved.otherBuild) events.tell({ type: 'shown', text: OTHER_VERSION });
     if (saved.unreadable) notes.show('storage', UNREADABLE);
@@ -61,13 +65,23 @@ export class Run {
     const kept = new KeptRun(
       storage,
       { build: BUILD, version: VERSION },
-      () => notes.show('storage', NOT_KEPT),
+      {
+        refused: (earlier) => notes.show('storage', earlier ? NOT_KEPT_SINCE : NOT_KEPT),
+        taken: () => notes.clear('storage'),
+      },
       chosen,
     );
     this.#kept = kept;
     port.begin(kept, chosen.sent);
     this.#state = State.playing;
-    await this.#page.play(kept.named);
+    try {
+      await this.#page.play(kept.named);
+    } catch {
+      // The game could not load (the page says so): what storage holds stays.
+      kept.stop();
+      this.#state = State.failed;
+      return;
+    }
     kept.end();
     this.#state = State.ended;
     events.tell({ type: 'shown', text: ENDED });

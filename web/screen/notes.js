@@ -1,11 +1,11 @@
-// The page's notes, outside the transcript: which game is played, a bad
-// address, the share button, storage trouble (the run's, the record's),
-// another tab, an update. Each
-// kind has a place of its own, in a fixed order, so that one never wipes out
+// The page's notes, outside the transcript: the game's module slow or
+// missing, which game is played, a bad address, the share button, storage
+// trouble (the run's, the record's), another tab, an update. Each kind has
+// a place of its own, in a fixed order, so that one never wipes out
 // another. The area is not a live region: each note is said once, when it
 // is shown, with the game's own words (spoken.js); a note that stays is not
 // said again when another comes.
-const ORDER = /** @type {const} */ (['game', 'address', 'share', 'storage', 'games', 'tab', 'update']);
+const ORDER = /** @type {const} */ (['load', 'game', 'address', 'share', 'storage', 'games', 'tab', 'update']);
 
 /**
  * @typedef {typeof ORDER[number]} NoteKind

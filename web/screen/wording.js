@@ -37,8 +37,15 @@ export const ENDED = '\n[The game has ended. Press Enter to play again.]\n';
 // A kept run of another version is not played on.
 export const OTHER_VERSION = '[The saved game was made by another version of the game: a new game starts.]\n';
 export const UNREADABLE = 'The saved game could not be read: a new game starts.';
-// Storage refused the run.
+// Storage refused the run: a new one, or one of which it holds an earlier copy.
 export const NOT_KEPT = 'This game cannot be kept on this device: it will be lost if the page is closed or reloaded.';
+export const NOT_KEPT_SINCE =
+  'This game cannot be kept on this device just now: if the page is closed or reloaded, it goes back to where it was last kept.';
+// The game's module could not be had (fetched, compiled or linked), or is
+// slow to come; the note's button loads the page again, past every copy.
+export const NOT_LOADED = 'The game could not be loaded.';
+export const TRY_AGAIN = 'Try again';
+export const STILL_LOADING = 'The game is still loading: it starts as soon as it has come.';
 // Another tab has the run from the start, or took it from this one; the
 // note's button plays here.
 export const ELSEWHERE = 'The game is open in another tab.';

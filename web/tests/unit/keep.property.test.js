@@ -18,6 +18,7 @@ const anyRun = fc.record(
     named: fc.option(anyNamed, { nil: null }),
     seeds: fc.array(anySeed, { maxLength: 5 }),
     sent: fc.oneof(fc.array(anyBatch, { maxLength: 5 }), fc.string({ maxLength: 20 })),
+    recorded: fc.nat(),
   },
   { requiredKeys: ['build', 'seeds', 'sent'] },
 );
@@ -27,7 +28,9 @@ function isKnownShape(loaded) {
   const keys = Object.keys(loaded).sort().join(',');
   if (['none', 'unreadable', 'otherBuild'].includes(keys)) return loaded[keys] === true;
   return (
-    keys === 'id,named,seeds,sent' &&
+    keys === 'id,named,recorded,seeds,sent' &&
+    Number.isSafeInteger(loaded.recorded) &&
+    loaded.recorded >= 0 &&
     /^[0-9a-f]{16}$/.test(loaded.id) &&
     loaded.seeds.every((s) => Number.isInteger(s) && s >= 0 && s < 2 ** 32) &&
     loaded.sent.every(([at, text]) => Number.isSafeInteger(at) && at >= 0 && typeof text === 'string')
@@ -57,6 +60,7 @@ test('a kept run of this build with its fields in range plays again as it was', 
       assert.deepEqual(loaded.seeds, run.seeds);
       assert.deepEqual(loaded.named, run.named ?? null);
       if (run.id) assert.equal(loaded.id, run.id);
+      assert.equal(loaded.recorded, run.recorded ?? 0);
     }),
   );
 });
@@ -77,6 +81,7 @@ const BAD_FIELDS = {
     'seed',
   ],
   seeds: [[-1], [2 ** 32], [1.5], ['1'], 'seeds', null],
+  recorded: [-1, 1.5, '1', null],
   sent: [[[-1, 'h\n']], [[1.5, 'h\n']], [[1]], [[1, 'h', 2]], [[1, 2]], [['1', 'h']], [null], 5],
 };
 

@@ -1,8 +1,9 @@
 // The kept run, on its own: what storage gives back, in every shape it has
-// been kept in, and the seeds of a run played again.
+// been kept in, and what each life of a run writes, tells and gives again.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { KeptRun, loadRun } from '../../run/keep.js';
+import { memoryStorage, useGlobal } from './fakes.js';
 
 const BUILD = 'build-0123456789abcdef';
 const stored = (value) => ({
@@ -10,6 +11,7 @@ const stored = (value) => ({
 });
 const ANY_WAIT = Number.MAX_SAFE_INTEGER;
 const ID = '0123456789abcdef';
+const RUN = 'zaro-hangman-run';
 
 test('what storage gives back', () => {
   const seed1 = { kind: 'seed', seed: 1 };
@@ -72,6 +74,13 @@ test('what storage gives back', () => {
       { v: 1, build: BUILD, id: ID, named: null, seeds: [3], sent: [[7, 'q\n']] },
       { id: ID, named: null, seeds: [3], sent: [[7, 'q\n']] },
     ],
+    [
+      'a run that counts the games the record has taken',
+      { v: 1, build: BUILD, id: ID, named: null, seeds: [3, 4], sent: [[7, 'q\n']], recorded: 1 },
+      { id: ID, named: null, seeds: [3, 4], sent: [[7, 'q\n']], recorded: 1 },
+    ],
+    ['a count of games below 0', { v: 1, build: BUILD, id: ID, seeds: [], sent: [], recorded: -1 }, { unreadable: true }],
+    ['a count of games that is no whole number', { build: BUILD, seeds: [], sent: [], recorded: 0.5 }, { unreadable: true }],
     ['a later form', { v: 2, build: BUILD, id: ID, named: null, seeds: [3], sent: [] }, { unreadable: true }],
     ['an identity of the wrong shape', { build: BUILD, id: 'x', seeds: [], sent: [] }, { unreadable: true }],
     [
@@ -100,7 +109,9 @@ test('what storage gives back', () => {
       { unreadable: true },
     ],
   ];
-  for (const [name, value, expected] of cases) assert.deepEqual(loadRun(stored(value), BUILD), expected, name);
+  // A run kept before it counted its recorded games has none recorded.
+  for (const [name, value, expected] of cases)
+    assert.deepEqual(loadRun(stored(value), BUILD), 'id' in expected ? { recorded: 0, ...expected } : expected, name);
   assert.deepEqual(
     loadRun(
       {
@@ -115,128 +126,169 @@ test('what storage gives back', () => {
   );
 });
 
-test('a run kept before runs had an identity is given one, and keeps it', () => {
-  let text = JSON.stringify({ build: BUILD, seeds: [5], sent: [[1, 'h\n']] });
-  const storage = { getItem: () => text, setItem: (_, value) => (text = value), removeItem: () => (text = null) };
-  const loaded = loadRun(storage, BUILD);
-  assert.match(loaded.id, /^[0-9a-f]{16}$/);
-  const kept = new KeptRun(storage, { build: BUILD, version: 'version-a' }, () => assert.fail('refused'), loaded);
-  kept.save();
-  assert.equal(loadRun(storage, BUILD).id, loaded.id);
-  assert.notEqual(
-    new KeptRun(storage, { build: BUILD, version: 'v' }, () => {}).id,
-    loaded.id,
-    'a new run has an identity of its own',
-  );
-});
-
-test('a run played again is given its seeds again, then the clock; all are kept', () => {
-  let text = null;
-  const storage = { getItem: () => text, setItem: (_, value) => (text = value), removeItem: () => (text = null) };
-  const kept = new KeptRun(storage, { build: BUILD, version: 'version-a' }, () => assert.fail('refused'), {
-    named: null,
-    seeds: [11, 12],
-  });
-  assert.deepEqual([kept.nextSeed(5000), kept.nextSeed(5000), kept.nextSeed(7999)], [11, 12, 7]);
-  kept.save();
-  assert.deepEqual(loadRun(storage, BUILD), { id: kept.id, named: null, seeds: [11, 12, 7], sent: [] });
-  assert.equal(JSON.parse(text).v, 1, 'kept with its form');
-});
-
-// The service worker is told, through the caches both can read, which version
-// a kept run needs: once something was typed, once only, and that no run is
-// kept once it has ended; never while storage refuses the run.
-function fakeCaches() {
-  const told = [];
-  globalThis.caches = {
-    open: async () => ({
-      put: async (key, response) => told.push([key, await response.text()]),
-      delete: async (key) => told.push([key, null]),
-    }),
+// A kept run on storage in memory that refuses every write while `refusing`
+// is set, and the notes it gives the page: ['refused', earlier] and ['taken'].
+/** @param {import('../../run/keep.js').RunToPlay} [run] */
+function keptRun(run) {
+  const memory = memoryStorage();
+  const storage = {
+    ...memory,
+    refusing: false,
+    /** @param {string} key @param {string} value */
+    setItem(key, value) {
+      if (storage.refusing) throw new DOMException('full', 'QuotaExceededError');
+      memory.setItem(key, value);
+    },
   };
-  return told;
+  if (run?.id) memory.setItem(RUN, JSON.stringify({ v: 1, build: BUILD, ...run }));
+  /** @type {unknown[][]} */
+  const notes = [];
+  const kept = new KeptRun(
+    storage,
+    { build: BUILD, version: 'version-a' },
+    { refused: (earlier) => notes.push(['refused', earlier]), taken: () => notes.push(['taken']) },
+    run,
+  );
+  const stored = () => JSON.parse(memory.items.get(RUN) ?? 'null');
+  return { kept, storage, notes, stored };
 }
 
-test('the service worker is told of a kept run once something was typed, and of its end', async (t) => {
-  t.after(() => delete globalThis.caches);
-  const told = fakeCaches();
-  let text = null;
-  const storage = { getItem: () => text, setItem: (_, value) => (text = value), removeItem: () => (text = null) };
-  const kept = new KeptRun(storage, { build: BUILD, version: 'version-a' }, () => assert.fail('refused'));
-  kept.save();
-  await kept.told();
-  assert.deepEqual(told, [], 'nothing typed: nothing to lose');
-  kept.sent('h\n', 10);
-  kept.save();
-  kept.sent('u\n', 20);
-  kept.save();
-  await kept.told();
-  assert.deepEqual(told, [['kept-version', 'version-a']], 'told once');
-  kept.end();
-  await kept.told();
-  assert.deepEqual(told.at(-1), ['kept-version', null]);
-  assert.equal(text, null);
+// Caches the service worker and the page both read, in memory: what the
+// page told the worker, in order; a write is refused while `refusing`.
+function fakeCaches(t) {
+  const worker = { told: /** @type {unknown[][]} */ ([]), refusing: false };
+  const write = async (/** @type {unknown[]} */ entry) => {
+    if (worker.refusing) throw new DOMException('full', 'QuotaExceededError');
+    worker.told.push(entry);
+  };
+  useGlobal(t, 'caches', {
+    open: async () => ({
+      put: async (/** @type {string} */ key, /** @type {Response} */ answer) => write([key, await answer.text()]),
+      delete: async (/** @type {string} */ key) => write([key, null]),
+    }),
+  });
+  return worker;
+}
+
+test('a run kept before runs had an identity is given one, and keeps it', () => {
+  const storage = memoryStorage();
+  storage.setItem(RUN, JSON.stringify({ build: BUILD, seeds: [5], sent: [[1, 'h\n']] }));
+  const loaded = loadRun(storage, BUILD);
+  assert.match(loaded.id ?? '', /^[0-9a-f]{16}$/);
+  const notes = { refused: () => assert.fail('refused'), taken: () => {} };
+  new KeptRun(storage, { build: BUILD, version: 'version-a' }, notes, { sent: [], ...loaded }).save();
+  assert.equal(loadRun(storage, BUILD).id, loaded.id);
+  assert.notEqual(new KeptRun(storage, { build: BUILD, version: 'v' }, notes).id, loaded.id, 'a new run has its own');
 });
 
-test('storage that refuses the run: told once, and the worker is not told of it', async (t) => {
-  t.after(() => delete globalThis.caches);
-  const told = fakeCaches();
-  let refused = 0;
-  const storage = {
-    getItem: () => null,
-    setItem: () => {
-      throw new Error('QuotaExceededError');
-    },
-    removeItem: () => {},
-  };
-  const kept = new KeptRun(storage, { build: BUILD, version: 'version-a' }, () => ++refused);
-  kept.sent('h\n', 10);
+test('a run played again holds all it held from the start, is given its seeds again, then the clock', () => {
+  const before = { id: ID, named: null, seeds: [11, 12], sent: [[30, 'h\n']], recorded: 1 };
+  const { kept, stored } = keptRun(before);
+  kept.save(); // the page left before the game gave anything again
+  assert.deepEqual(stored(), { v: 1, build: BUILD, ...before }, 'nothing lost');
+  assert.deepEqual([kept.nextSeed(5000), kept.nextSeed(5000), kept.nextSeed(7999)], [11, 12, 7]);
+  kept.sent('u\n', 60); // a batch of this life; the kept ones are not told again
   kept.save();
-  kept.sent('u\n', 20);
-  kept.save();
-  await kept.told();
-  assert.equal(refused, 1);
-  assert.deepEqual(told, []);
-});
-
-test('a run another tab took over writes no more', async (t) => {
-  t.after(() => delete globalThis.caches);
-  const told = fakeCaches();
-  const writes = [];
-  const storage = {
-    getItem: () => null,
-    setItem: (...args) => writes.push(args),
-    removeItem: (...args) => writes.push(args),
-  };
-  const kept = new KeptRun(storage, { build: BUILD, version: 'version-a' }, () => assert.fail('refused'));
-  kept.stop();
-  kept.sent('h\n', 10);
-  kept.save();
-  kept.end();
-  await kept.told();
-  assert.deepEqual(writes, []);
-  assert.deepEqual(told, [], "the run is the other tab's to tell of");
+  assert.deepEqual(stored(), { v: 1, build: BUILD, ...before, seeds: [11, 12, 7], sent: [[30, 'h\n'], [60, 'u\n']] });
 });
 
 test('a kept run keeps what was sent, writes only what changed, and nothing once it has ended', () => {
-  let text = null;
+  const { kept, storage, stored } = keptRun();
   let writes = 0;
-  const storage = {
-    getItem: () => text,
-    setItem: (_, value) => {
-      ++writes;
-      text = value;
-    },
-    removeItem: () => (text = null),
+  const setItem = storage.setItem;
+  storage.setItem = (key, value) => {
+    ++writes;
+    setItem(key, value);
   };
-  const kept = new KeptRun(storage, { build: BUILD, version: 'version-a' }, () => assert.fail('refused'));
   assert.equal(kept.nextSeed(5000), 5, 'a new run has no seeds to give again');
   kept.sent('hu\n', 40);
   kept.save();
   kept.save();
   assert.equal(writes, 1, 'nothing changed the second time');
-  assert.deepEqual(loadRun(storage, BUILD).sent, [[40, 'hu\n']]);
+  assert.deepEqual(stored().sent, [[40, 'hu\n']]);
   kept.end();
   kept.save(); // the page is hidden after the run has ended
-  assert.equal(text, null);
+  assert.equal(stored(), null);
+});
+
+test('a refused write is tried again at each save; the page hears once of each stretch of refusals and of its end', () => {
+  const cases = [
+    ['a new run, refused from its first write', undefined, [['refused', false]]],
+    ['a run played again: storage still holds its copy', { id: ID, named: null, seeds: [3], sent: [[1, 'k\n']] }, [['refused', true]]],
+  ];
+  for (const [name, run, first] of cases) {
+    const { kept, storage, notes, stored } = keptRun(run);
+    const before = stored();
+    storage.refusing = true;
+    kept.sent('h\n', 10);
+    kept.save();
+    kept.sent('u\n', 20);
+    kept.save();
+    assert.deepEqual(notes, first, name);
+    assert.deepEqual(stored(), before, `${name}: what storage held stays`);
+    storage.refusing = false;
+    kept.save();
+    assert.deepEqual(stored().sent.slice(-2), [[10, 'h\n'], [20, 'u\n']], `${name}: kept once storage takes it`);
+    storage.refusing = true;
+    kept.sent('e\n', 30);
+    kept.save();
+    assert.deepEqual(notes, [...first, ['taken'], ['refused', true]], `${name}: a copy is kept now`);
+  }
+});
+
+test('the service worker is told that no run is kept, then the version once something was typed, and again until it takes it', async (t) => {
+  const worker = fakeCaches(t);
+  const { kept } = keptRun();
+  kept.save();
+  await kept.told();
+  assert.deepEqual(worker.told, [['kept-version', null]], 'nothing typed: nothing to lose, whatever was kept before');
+  worker.refusing = true;
+  kept.sent('h\n', 10);
+  kept.save();
+  await kept.told();
+  worker.refusing = false;
+  kept.sent('u\n', 20);
+  kept.save();
+  kept.sent('e\n', 30);
+  kept.save();
+  await kept.told();
+  assert.deepEqual(worker.told.slice(1), [['kept-version', 'version-a']], 'told again after a refusal, then once');
+  kept.end();
+  await kept.told();
+  assert.deepEqual(worker.told.at(-1), ['kept-version', null]);
+});
+
+test('storage that refuses the run: the worker is not told of it', async (t) => {
+  const worker = fakeCaches(t);
+  const { kept, storage } = keptRun();
+  storage.refusing = true;
+  kept.sent('h\n', 10);
+  kept.save();
+  await kept.told();
+  assert.deepEqual(worker.told, []);
+});
+
+test('a run another tab took over writes no more', async (t) => {
+  const worker = fakeCaches(t);
+  const { kept, stored } = keptRun({ id: ID, named: null, seeds: [], sent: [[1, 'h\n']] });
+  const before = stored();
+  kept.stop();
+  kept.sent('h\n', 10);
+  kept.save();
+  kept.end();
+  await kept.told();
+  assert.deepEqual(stored(), before);
+  assert.deepEqual(worker.told, [], "the run is the other tab's to tell of");
+});
+
+test('the games the record has taken are kept at once; a run that branches goes on under an identity of its own', () => {
+  const { kept, stored } = keptRun({ id: ID, named: null, seeds: [], sent: [[1, 'h\n']], recorded: 1 });
+  assert.equal(kept.recordedBefore(1), true);
+  assert.equal(kept.recordedBefore(2), false);
+  kept.recorded(2);
+  assert.equal(stored().recorded, 2, 'written at once');
+  kept.branch(4);
+  assert.notEqual(kept.id, ID);
+  kept.save();
+  assert.deepEqual({ id: stored().id, recorded: stored().recorded }, { id: kept.id, recorded: 3 });
 });

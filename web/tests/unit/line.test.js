@@ -212,7 +212,7 @@ test('kept batches from the same place in the output go to the game together', a
   assert.equal(decoder.decode(await line.read(64)), 'a\nb\n');
 });
 
-test("a kept run's batches go to the game first, each echoed whole where the game's output stood, and are recorded again", async () => {
+test("a kept run's batches go to the game first, each echoed whole where the game's output stood, and are not told again", async () => {
   const echoes = [];
   const sent = [];
   let idle = 0;
@@ -234,8 +234,10 @@ test("a kept run's batches go to the game first, each echoed whole where the gam
   assert.equal(decoder.decode(await line.read(64)), 'hu\nx\n');
   at = 80; // the game wrote on past 75 before it read again
   assert.equal(decoder.decode(await line.read(64)), 'e\n');
+  assert.equal(line.replaying, true, 'all read so far was played again');
   at = 90;
   assert.equal(decoder.decode(await line.read(64)), 't\ny\n');
+  assert.equal(line.replaying, false, 'the game has read a line of this life');
   const batches = [
     [40, 'hu\nx\n'],
     [80, 'e\n'],
@@ -243,7 +245,7 @@ test("a kept run's batches go to the game first, each echoed whole where the gam
     [90, 'y\n'],
   ];
   assert.deepEqual(echoes, batches);
-  assert.deepEqual(sent, batches);
+  assert.deepEqual(sent, [[90, 'y\n']], 'the kept batches are the run\'s already');
   assert.equal(idle, 0, 'waited while kept lines were left');
   const waiting = line.read(64);
   assert.equal(idle, 1);

@@ -38,13 +38,19 @@ function portOnRun({ seeds = /** @type {number[]} */ ([]), sent = /** @type {[nu
   events.listen((event) => told.push(event));
   const transcript = fakeTranscript();
   const storage = memoryStorage();
-  const port = new GamePort(events, transcript);
+  /** @type {import('../../run/events.js').EndedGame[]} */
+  const recorded = [];
+  const port = new GamePort(events, transcript, async (game) => {
+    recorded.push(game);
+    return 'added';
+  });
   const begin = (/** @type {[number, string][]} */ batches) => {
-    const kept = new KeptRun(storage, { build: 'build-x', version: 'version-x' }, () => {}, {
-      id: ID,
-      named: SEED,
-      seeds,
-    });
+    const kept = new KeptRun(
+      storage,
+      { build: 'build-x', version: 'version-x' },
+      { refused: () => {}, taken: () => {} },
+      { id: ID, named: SEED, seeds, sent: batches },
+    );
     const before = told.length;
     port.begin(kept, batches);
     const [opened, ...after] = told.slice(before);
@@ -63,14 +69,24 @@ function portOnRun({ seeds = /** @type {number[]} */ ([]), sent = /** @type {[nu
     input,
     begin: () => begin([]),
     keptRun,
+    recorded,
   };
 }
 
 /** @param {string} text */
 const write = (port, text) => port.wrote(encoder.encode(text));
 
+// Waits, turn by turn of the event loop, until what storage keeps of the run `holds`.
+/**
+ * @param {() => any} keptRun
+ * @param {(run: any) => boolean} holds
+ */
+async function nextStored(keptRun, holds) {
+  while (!holds(keptRun())) await new Promise(setImmediate);
+}
+
 test('before a run starts, the game cannot call in', async () => {
-  const port = new GamePort(new Events(), fakeTranscript());
+  const port = new GamePort(new Events(), fakeTranscript(), async () => 'added');
   const calls = [
     ['pending', () => port.pending()],
     ['takeOneKey', () => port.takeOneKey()],
@@ -91,7 +107,7 @@ test('the first read tells the game plays; a read with nothing sent saves the ru
   assert.deepEqual(types(), ['opened', 'shown', 'playing', 'waiting']);
   assert.deepEqual(
     keptRun(),
-    { v: 1, build: 'build-x', id: ID, named: SEED, seeds: [], sent: [] },
+    { v: 1, build: 'build-x', id: ID, named: SEED, seeds: [], sent: [], recorded: 0 },
     'saved at the wait',
   );
 
@@ -170,7 +186,7 @@ test('what the game writes is shown as text, a character split across writes onc
   assert.deepEqual(keptRun().sent.at(-1), [3, 'b\n'], "where the output stood counts this run's bytes alone");
 });
 
-test('a run begun with the lines an earlier life of it sent gives them to the game first, echoed, and keeps them anew', async () => {
+test('a run begun with the lines an earlier life of it sent gives them to the game first, echoed, and keeps them as they were', async () => {
   const { events, types, transcript, port, input, keptRun } = portOnRun({ sent: [[3, 'k\n']] });
   input.enter('e'); // typed as the page opens: it waits for the kept line
   write(port, 'A? ');
@@ -208,8 +224,8 @@ test("an ordinary run's seeds: those of a run played again first, then the clock
   assert.ok(seed >= before && seed <= after, `${seed} is the clock's second`);
 });
 
-test("the core's account of its games and words is told as it comes, each game ended with its run", () => {
-  const { told, port, input } = portOnRun();
+test("the core's account of its games and words is told as it comes, each game ended with its run, and recorded", async () => {
+  const { told, port, input, recorded, keptRun } = portOnRun();
   const view = { player: 1, mask: 'K-KK----', guesses: ['E', 'K'], missesLeft: 4, points: 0, found: 0, end: null };
   port.gameStarted();
   port.word(view);
@@ -220,4 +236,6 @@ test("the core's account of its games and words is told as it comes, each game e
     { type: 'word', view },
     { type: 'game-ended', game: { named: SEED, run: ID, game: 2, points: 40, found: 2, ending: ENDING.quit } },
   ]);
+  await nextStored(keptRun, (run) => run?.recorded === 2);
+  assert.deepEqual(recorded, [{ named: SEED, run: ID, game: 2, points: 40, found: 2, ending: ENDING.quit }]);
 });

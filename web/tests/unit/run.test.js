@@ -28,11 +28,12 @@ async function oneGuess(port) {
 
 // A run on a page of fakes: `stored` what storage holds for the run (an
 // object is kept as JSON), `game` what plays, `follow` whether another
-// version plays the run, `updateWaits` whether a newer version waits.
+// version plays the run (or when it says so), `updateWaits` whether a newer
+// version waits.
 function runOnPage({
   stored = /** @type {unknown} */ (null),
   game = oneGuess,
-  follow = false,
+  follow = /** @type {boolean | (() => Promise<boolean>)} */ (false),
   updateWaits = false,
   storage = memoryStorage(),
 } = {}) {
@@ -48,7 +49,7 @@ function runOnPage({
     },
     drained: () => Promise.resolve(),
   };
-  const port = new GamePort(events, /** @type {any} */ (transcript));
+  const port = new GamePort(events, /** @type {any} */ (transcript), async () => 'added');
   /** @type {string[][]} */
   const noted = [];
   /** @type {unknown[]} */
@@ -59,6 +60,7 @@ function runOnPage({
     storage,
     notes: /** @type {any} */ ({
       show: (/** @type {string} */ kind, /** @type {string} */ text) => noted.push([kind, text]),
+      clear: (/** @type {string} */ kind) => noted.push(['cleared', kind]),
     }),
     events,
     port,
@@ -67,7 +69,7 @@ function runOnPage({
       return game(port, named);
     },
     updateWaits: () => updateWaits,
-    follow: async () => follow,
+    follow: typeof follow === 'function' ? follow : async () => follow,
     // The page's choice: the kept run if there is one, else a new ordinary one.
     choose: (saved) => {
       chosenFrom.push(saved);
@@ -182,22 +184,42 @@ test('a run another version plays is not started here', async () => {
   assert.equal(page.run.next(), false, 'nothing ended here to follow');
 });
 
-test('where storage refuses the run, the player is told once that it cannot be kept, and plays on', async () => {
+test('where storage refuses the run, the player is told once that it cannot be kept, and plays on; the note goes once it is kept', async () => {
   const NOT_KEPT = 'This game cannot be kept on this device: it will be lost if the page is closed or reloaded.';
+  const memory = memoryStorage();
+  let refusing = true;
   const storage = {
-    ...memoryStorage(),
-    setItem: () => {
-      throw new DOMException('full', 'QuotaExceededError');
+    ...memory,
+    setItem: (/** @type {string} */ key, /** @type {string} */ value) => {
+      if (refusing) throw new DOMException('full', 'QuotaExceededError');
+      memory.setItem(key, value);
     },
   };
   const game = /** @type {Game} */ async (port) => {
-    for (const _ of [1, 2]) await oneGuess(port);
+    for (const _ of [1, 2, 3]) await oneGuess(port);
   };
   const page = runOnPage({ storage, game });
+  page.events.listen((event) => {
+    if (event.type === 'waiting' && page.shown().length === 3) refusing = false; // storage takes writes at the second wait
+  });
   answerEachWait(page, 'e');
   await page.run.start();
-  assert.deepEqual(page.noted, [['storage', NOT_KEPT]]);
-  assert.deepEqual(page.shown(), ['Your guess? ', 'You said e\n', 'Your guess? ', 'You said e\n', ENDED]);
+  assert.deepEqual(page.noted, [['storage', NOT_KEPT], ['cleared', 'storage']]);
+  assert.deepEqual(page.shown(), ['Your guess? ', 'You said e\n', 'Your guess? ', 'You said e\n', 'Your guess? ', 'You said e\n', ENDED]);
+});
+
+test('a run another tab takes while this tab starts is neither played nor written here', async () => {
+  const stored = { v: 1, build: BUILD, id: '0123456789abcdef', named: null, seeds: [7], sent: [[12, 'k\n']] };
+  const following = deferred();
+  const page = runOnPage({ stored, follow: () => following.promise.then(() => false) });
+  const started = page.run.start();
+  page.run.away(true, () => {});
+  following.resolve();
+  await started;
+  page.run.save();
+  assert.deepEqual(page.types(), ['away']);
+  assert.deepEqual(page.played, []);
+  assert.deepEqual(page.kept(), stored);
 });
 
 test('Enter gives way to the next run only once the run has ended, and once', async () => {
