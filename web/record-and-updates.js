@@ -27,6 +27,18 @@ import { PlayedView } from './played/played-view.js';
  * @property {() => void} openRecord "Your games" opened
  */
 
+// A game that ended, as the run tells it, into the record `played`: what
+// became of it (recording.js).
+/**
+ * @param {PlayedStore} played
+ * @param {import('./run/events.js').EndedGame} game
+ * @returns {Promise<import('./run/recording.js').Recorded>}
+ */
+export function recordEnded(played, { named, run, game, points, found, ending }) {
+  if (run === null) return Promise.resolve('refused');
+  return played.record({ named, run, game, points, found, ending: RECORDED_ENDING[ending] });
+}
+
 // Starts the record, "Your games" and updates; after the page's first
 // prompt, the site is kept for offline play and the record asked to stay.
 /**
@@ -45,10 +57,7 @@ export function startRecordAndUpdates({ notes, storage, dialog, version }) {
   played.keep();
   return {
     updateWaits: () => updates.waiting,
-    ended: ({ named, run, game, points, found, ending }) =>
-      run === null
-        ? Promise.resolve('refused')
-        : played.record({ named, run, game, points, found, ending: RECORDED_ENDING[ending] }),
+    ended: (game) => recordEnded(played, game),
     openRecord: () => view.open(),
   };
 }

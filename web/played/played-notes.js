@@ -1,7 +1,9 @@
 // What the player is told of the record in the notes: games kept aside, and
-// why; for a record that cannot be read, the ways out of it.
+// why, and whether they are lost when the page closes; for a record that
+// cannot be read, the ways out of it. The note goes once the record takes
+// the games.
 import { copy } from '../named/share.js';
-import { ASIDE, COPY_DAMAGED, START_ANEW } from '../screen/later-wording.js';
+import { ASIDE, COPY_DAMAGED, HELD_HERE, START_ANEW } from '../screen/later-wording.js';
 
 /**
  * @typedef {import('./played-store.js').Told} Told
@@ -18,8 +20,8 @@ import { ASIDE, COPY_DAMAGED, START_ANEW } from '../screen/later-wording.js';
  * @returns {Told}
  */
 export function tellPlayed(notes, store) {
-  return (why, text) => {
-    if (why === 'started') return notes.clear('games');
+  return (why, text, alone) => {
+    if (why === 'kept' || why === 'started') return notes.clear('games');
     const buttons =
       why !== 'damaged'
         ? []
@@ -27,6 +29,6 @@ export function tellPlayed(notes, store) {
             { label: COPY_DAMAGED, keep: true, act: () => copy(text ?? '') },
             { label: START_ANEW, act: () => store().startAnew() },
           ];
-    notes.show('games', ASIDE[why], buttons);
+    notes.show('games', (alone ? HELD_HERE : ASIDE)[why], buttons);
   };
 }

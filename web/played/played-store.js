@@ -2,11 +2,14 @@
 // its own, apart from the kept run. An older version of the page can still
 // be running in another tab (a kept run keeps its version), so every change
 // is made under a lock of its own (Web Locks), from the record as storage
-// holds it just then, added to rather than replaced; and a record of a
-// newer format than this page knows is never written over. Games that
-// cannot go into the record (storage refused or full, a record that cannot
-// be read) are kept aside, and the page is told why (played-notes.js says
-// it to the player); what was kept stays as it is.
+// holds it just then, added to rather than replaced; and a record or a list
+// of games aside that this page cannot read (damaged, or a newer page's) is
+// never written over unless the player asks. Games that cannot go into the
+// record (storage refused or full, a record that cannot be read) are kept
+// aside in storage, or, where storage takes not even that, by this page
+// alone until it closes; the page is told which and why (played-notes.js
+// says it to the player). They go into the record with its first write that
+// storage takes, and are aside no longer.
 import { entryOf, isEntry, playerDate } from './entry.js';
 import { merge, read, write } from './record.js';
 import { readItem, writeItem } from '../storage.js';
@@ -30,9 +33,10 @@ import { readItem, writeItem } from '../storage.js';
 
 /**
  * What the store tells the page: games kept aside and why (with a damaged
- * record's text), or 'started' once a new record has taken the place of a
- * damaged one.
- * @typedef {(why: AsideWhy | 'started', text?: string | null) => void} Told
+ * record's text), and whether this page alone holds some of them; 'kept'
+ * once storage takes the record again after that, 'started' once a new
+ * record has taken the place of a damaged one.
+ * @typedef {(why: AsideWhy | 'kept' | 'started', text?: string | null, alone?: boolean) => void} Told
  */
 
 /**
@@ -54,12 +58,16 @@ export class PlayedStore {
   /** @type {Told} */
   #told;
   /** @type {Entry[]} */
-  #aside = []; // games kept aside in this page, where storage takes nothing
+  #alone = []; // games storage took neither into the record nor aside: this page alone holds them
+  /** @type {string | null} */
+  #said = null; // what the page was last told of games aside, until storage takes the record
 
-  // `told(why, text)` hears of games kept aside: why is 'refused' (storage
-  // took nothing), 'newer' (a newer page's record) or 'damaged' (a record
-  // that cannot be read, whose text is given); and 'started' once a new
-  // record has taken the place of a damaged one.
+  // `told(why, text, alone)` hears of games kept aside: why is 'refused'
+  // (storage took nothing), 'newer' (a newer page's record) or 'damaged' (a
+  // record that cannot be read, whose text is given), and `alone` whether
+  // this page alone holds some of them; a stretch of refusals alike is told
+  // once. It hears 'kept' once storage takes the record after that, and
+  // 'started' once a new record has taken the place of a damaged one.
   /**
    * @param {RecordStorage} storage
    * @param {Told} told
@@ -75,7 +83,7 @@ export class PlayedStore {
   load() {
     const text = readItem(this.#storage, KEY, null); // no storage: an empty record, kept aside
     const record = text === null ? { games: [] } : read(text);
-    return { ...record, text, aside: merge(this.#keptAside(), this.#aside).games };
+    return { ...record, text, aside: merge(this.#keptAside().games ?? [], this.#alone).games };
   }
 
   // The games "Your games" shows: the record's, or, while it has none, those
@@ -99,35 +107,43 @@ export class PlayedStore {
     navigator.storage?.persist?.().catch(() => {});
   }
 
-  // Adds games (one that ended, or a record carried here), each once;
-  // resolves to what became of them: 'added', 'aside' or 'refused'. A game
-  // the record's own reader would refuse is never written, here or aside
-  // (it would make the whole record unreadable): alone, it is 'refused', and
-  // nothing is said or changed.
+  // Adds games (one that ended, or a record carried here), each once, with
+  // those kept aside; resolves to what became of them: 'added', 'there' (the
+  // record held every one already), 'aside' (in storage), 'held' (by this
+  // page alone) or 'refused'. No games at all change nothing. A game the record's own
+  // reader would refuse is never written, here or aside (it would make the
+  // whole record unreadable): alone, it is 'refused', and nothing is said or
+  // changed.
   /**
    * @param {readonly unknown[]} more
-   * @returns {Promise<'added' | 'aside' | 'refused'>}
+   * @returns {Promise<import('../run/recording.js').Recorded>}
    */
   add(more) {
     const games = more.filter(isEntry);
-    if (games.length === 0 && more.length > 0) return Promise.resolve('refused');
+    if (games.length === 0) return Promise.resolve(more.length > 0 ? 'refused' : 'added');
     return this.#locked(() => {
       const now = this.load();
       if (now.newer !== undefined) return this.#setAside(games, 'newer');
       if (now.damaged) return this.#setAside(games, 'damaged', now.text);
-      const { games: all, added } = merge(now.games, games);
-      if (added.length === 0) return 'added';
-      return this.#write(KEY, write(all)) ? 'added' : this.#setAside(games, 'refused');
+      const fresh = merge(now.games, games).added; // of these games, those the record lacks
+      const { games: all, added } = merge(now.games, [...now.aside, ...games]);
+      if (added.length > 0) {
+        if (!this.#write(KEY, write(all))) return fresh.length > 0 ? this.#setAside(fresh, 'refused') : 'there';
+        this.#taken();
+      }
+      return fresh.length > 0 ? 'added' : 'there';
     });
   }
 
-  // Start over: an empty record (the games kept aside go too).
+  // Start over: an empty record, and the games kept aside go too, even those
+  // of a list this page cannot read; or, where storage refuses, nothing changes.
   /** @returns {Promise<'cleared' | 'refused'>} */
   clear() {
     return this.#locked(() => {
-      this.#aside = [];
+      if (!this.#write(KEY, write([]))) return 'refused';
       this.#remove(ASIDE);
-      return this.#write(KEY, write([])) ? 'cleared' : 'refused';
+      this.#taken();
+      return 'cleared';
     });
   }
 
@@ -139,7 +155,8 @@ export class PlayedStore {
       const now = this.load();
       if (!now.damaged) return 'kept';
       if (!this.#write(KEY, write(now.aside))) return 'refused';
-      this.#aside = [];
+      this.#alone = [];
+      this.#said = null;
       this.#remove(ASIDE);
       this.#told('started');
       return 'started';
@@ -166,23 +183,53 @@ export class PlayedStore {
     return locks.request(LOCK, change);
   }
 
+  // Keeps `games` aside in storage, with those this page alone held, or,
+  // where storage refuses or holds a list this page cannot read, in this
+  // page alone; and tells why.
   /**
    * @param {Entry[]} games
    * @param {AsideWhy} why
    * @param {string | null} text
-   * @returns {'aside'}
+   * @returns {'aside' | 'held'}
    */
   #setAside(games, why, text = null) {
-    this.#aside = merge(this.#aside, games).games;
-    const kept = merge(this.#keptAside(), games).games;
-    this.#write(ASIDE, write(kept)); // best effort: this page keeps them meanwhile
-    this.#told(why, text);
-    return 'aside';
+    const held = merge(this.#alone, games).games;
+    const kept = this.#keptAside().games;
+    const stored = kept !== undefined && this.#write(ASIDE, write(merge(kept, held).games));
+    this.#alone = stored ? [] : held;
+    this.#tell(why, text, this.#alone.length > 0);
+    return stored ? 'aside' : 'held';
   }
 
-  /** @returns {Entry[]} */
+  // Storage took the record, with every game aside: none stays aside (an
+  // aside list this page cannot read is another page's, and stays), and
+  // the note of games aside goes.
+  #taken() {
+    this.#alone = [];
+    if (this.#keptAside().games) this.#remove(ASIDE);
+    if (this.#said !== null) this.#told('kept');
+    this.#said = null;
+  }
+
+  // Tells the page why games are aside; a refusal like the last one is not
+  // told again, so that the player hears of a stretch of them once.
+  /**
+   * @param {AsideWhy} why
+   * @param {string | null} text
+   * @param {boolean} alone
+   */
+  #tell(why, text, alone) {
+    const said = `${why} ${alone}`;
+    if (why === 'refused' && said === this.#said) return;
+    this.#said = said;
+    this.#told(why, text, alone);
+  }
+
+  // The games kept aside in storage: none, or a list this page cannot read.
+  /** @returns {ReadRecord} */
   #keptAside() {
-    return read(readItem(this.#storage, ASIDE, null) ?? 'null').games ?? [];
+    const text = readItem(this.#storage, ASIDE, null);
+    return text === null ? { games: [] } : read(text);
   }
 
   /**

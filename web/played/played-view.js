@@ -5,6 +5,7 @@
 // or its button, and the keyboard goes back where it was.
 import { CLEAN_POINTS, playerDate } from './entry.js';
 import { fromCode, toCode } from './code.js';
+import { merge } from './record.js';
 import { LAST_SHOWN, summary } from './stats.js';
 import { dateOf } from '../named/named.js';
 import { share } from '../named/share.js';
@@ -19,6 +20,7 @@ import {
   FIGURES,
   lastCaption,
   NO_BEST,
+  NO_GAMES,
   NOT_TODAY,
   NOTHING_NEW,
   REFUSALS,
@@ -170,21 +172,19 @@ export class PlayedView {
     this.#say({ shared: CODE_SHARED, copied: CODE_COPIED, cancelled: '', failed: CODE_NOT_COPIED }[how]);
   }
 
+  // Counts the code's own games the record did not hold, not those kept
+  // aside that go in with them.
   async #add() {
     const field = this.#part('code', HTMLTextAreaElement);
     const carried = fromCode(field.value);
     if (carried.refused) return this.#say(REFUSALS[carried.refused]);
-    const before = this.#count();
+    if (carried.games.length === 0) return this.#say(NO_GAMES);
+    const count = merge(this.#store.load().games ?? [], carried.games).added.length;
     const result = await this.#store.add(carried.games);
-    if (result !== 'added') return this.#say(CANNOT);
-    const count = this.#count() - before;
+    if (result !== 'added' && result !== 'there') return this.#say(CANNOT);
     field.value = '';
     this.#show();
     this.#say(count ? added(count) : NOTHING_NEW);
-  }
-
-  #count() {
-    return this.#store.load().games?.length ?? 0;
   }
 
   // Start over asks first, in the dialog itself.

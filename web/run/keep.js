@@ -182,7 +182,12 @@ export class KeptRun {
    * @param {StorageNotes} notes
    * @param {RunToPlay} [run]
    */
-  constructor(storage, { build, version }, notes, { id, named = null, seeds = [], sent = [], recorded = 0 } = { sent: [] }) {
+  constructor(
+    storage,
+    { build, version },
+    notes,
+    { id, named = null, seeds = [], sent = [], recorded = 0 } = { sent: [] },
+  ) {
     this.#storage = storage;
     this.#held = id !== undefined; // only a kept run comes with its identity
     this.#id = id ?? newRunId();

@@ -11,9 +11,10 @@
  */
 
 /**
- * What the record made of a game: taken into it, already there, kept aside,
- * or refused as unreadable.
- * @typedef {'added' | 'there' | 'aside' | 'refused'} Recorded
+ * What the record made of a game: taken into it, already there, kept aside
+ * in storage, held by this page alone (storage refused even that), or
+ * refused as unreadable.
+ * @typedef {'added' | 'there' | 'aside' | 'held' | 'refused'} Recorded
  */
 
 /**
@@ -36,5 +37,6 @@ export async function recordOnce(kept, game, replaying, record) {
     kept.branch(game.game);
     recorded = await record({ ...game, run: kept.id });
   }
-  if (recorded !== 'refused') kept.recorded(game.game);
+  // A game this page alone holds is lost if it closes: the next life's replay gives it again.
+  if (recorded !== 'refused' && recorded !== 'held') kept.recorded(game.game);
 }

@@ -15,12 +15,23 @@ export const UPDATED = 'A new version of the game is ready: it starts with the n
 
 // The notes of the record (played/played-notes.js): why the games played
 // now are kept aside, and the ways out of a record that cannot be read.
+// Each goes once the record takes the games.
 /** @type {Record<AsideWhy, string>} */
 export const ASIDE = {
   refused: 'Your games cannot be kept on this device just now: the games played now are not in your record.',
   damaged:
     'Your record of games could not be read. It stays as it was until you choose: copy what was there, then start a new record with the games played since.',
   newer: 'Your record of games was written by a newer version of the game: the games played here are not added to it.',
+};
+// The same when storage took them not even aside: this page alone holds
+// them, until it closes.
+/** @type {Record<AsideWhy, string>} */
+export const HELD_HERE = {
+  refused:
+    'Your games cannot be kept on this device just now: the games played now are held by this page alone, and are lost when it closes.',
+  damaged: `${ASIDE.damaged} Until then, this page alone holds them: they are lost when it closes.`,
+  newer:
+    'Your record of games was written by a newer version of the game: the games played here are not added to it, and are lost when this page closes.',
 };
 export const COPY_DAMAGED = 'Copy what was there';
 export const START_ANEW = 'Start a new record';
@@ -57,6 +68,7 @@ export const REFUSALS = {
 /** @param {number} n */
 export const added = (n) => `${plural(n, 'game', 'games')} added to your record.`;
 export const NOTHING_NEW = 'Your record already holds every game of that code.';
+export const NO_GAMES = 'That code holds no games: nothing was added.';
 export const CANNOT = 'Your record cannot be changed just now: nothing was added.';
 
 // What became of the record's code given to carry away.

@@ -17,6 +17,7 @@ import {
   openRecord,
 } from './browser.js';
 import { forEachEngine } from './engines.js';
+import { toCode } from '../../played/code.js';
 import { KEY } from '../../played/played-store.js';
 
 const PAUSE = 'Press any key to continue . . .';
@@ -80,13 +81,14 @@ forEachEngine((use) => {
     await page.close();
   });
 
-  test('storage that takes nothing: the game plays on, a note says so, and what was kept stays whole', async () => {
+  test('storage that takes nothing: the game plays on, a note says so, what was kept stays whole, and the record takes the game once storage does', async () => {
     const page = await open(use, { now: NOW });
     await playOneGame(page);
     await recorded(page);
     const before = await stored(page);
     // From now on storage refuses every write, as a full quota does.
     await page.script(() => {
+      window.takes = Storage.prototype.setItem;
       Storage.prototype.setItem = () => {
         throw new DOMException('full', 'QuotaExceededError');
       };
@@ -96,10 +98,23 @@ forEachEngine((use) => {
     await waitInPage(page, () => document.querySelector('[data-note="games"]') !== null);
     assert.equal(
       await note(page),
-      'Your games cannot be kept on this device just now: the games played now are not in your record.',
+      'Your games cannot be kept on this device just now: the games played now are held by this page alone, and are lost when it closes.',
     );
     assert.equal(await stored(page), before);
     assert.equal(lastLine(await stopped(page)), AGAIN, 'the game plays on');
+    // Storage takes writes again: the next game's end brings the game this
+    // page held into the record, and the note goes.
+    await page.script(() => {
+      Storage.prototype.setItem = window.takes;
+    });
+    await enter(page, '1');
+    await enter(page, '12345');
+    await waitInPage(page, () => document.querySelector('[data-note="games"]') === null);
+    assert.deepEqual(
+      (await games(page)).map((entry) => entry[3]),
+      [1, 2, 3],
+      'every game of the run, once',
+    );
     await page.close();
   });
 
@@ -149,6 +164,7 @@ forEachEngine((use) => {
       return answer;
     };
     assert.equal(await add(code.slice(0, -2)), 'That code is damaged (cut short or changed): nothing was added.');
+    assert.equal(await add(toCode([])), 'That code holds no games: nothing was added.');
     assert.equal(await games(second), null, 'nothing changed');
     assert.equal(await add(code), '1 game added to your record.');
     assert.deepEqual(await games(second), carried);

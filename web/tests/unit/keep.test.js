@@ -79,8 +79,16 @@ test('what storage gives back', () => {
       { v: 1, build: BUILD, id: ID, named: null, seeds: [3, 4], sent: [[7, 'q\n']], recorded: 1 },
       { id: ID, named: null, seeds: [3, 4], sent: [[7, 'q\n']], recorded: 1 },
     ],
-    ['a count of games below 0', { v: 1, build: BUILD, id: ID, seeds: [], sent: [], recorded: -1 }, { unreadable: true }],
-    ['a count of games that is no whole number', { build: BUILD, seeds: [], sent: [], recorded: 0.5 }, { unreadable: true }],
+    [
+      'a count of games below 0',
+      { v: 1, build: BUILD, id: ID, seeds: [], sent: [], recorded: -1 },
+      { unreadable: true },
+    ],
+    [
+      'a count of games that is no whole number',
+      { build: BUILD, seeds: [], sent: [], recorded: 0.5 },
+      { unreadable: true },
+    ],
     ['a later form', { v: 2, build: BUILD, id: ID, named: null, seeds: [3], sent: [] }, { unreadable: true }],
     ['an identity of the wrong shape', { build: BUILD, id: 'x', seeds: [], sent: [] }, { unreadable: true }],
     [
@@ -189,7 +197,16 @@ test('a run played again holds all it held from the start, is given its seeds ag
   assert.deepEqual([kept.nextSeed(5000), kept.nextSeed(5000), kept.nextSeed(7999)], [11, 12, 7]);
   kept.sent('u\n', 60); // a batch of this life; the kept ones are not told again
   kept.save();
-  assert.deepEqual(stored(), { v: 1, build: BUILD, ...before, seeds: [11, 12, 7], sent: [[30, 'h\n'], [60, 'u\n']] });
+  assert.deepEqual(stored(), {
+    v: 1,
+    build: BUILD,
+    ...before,
+    seeds: [11, 12, 7],
+    sent: [
+      [30, 'h\n'],
+      [60, 'u\n'],
+    ],
+  });
 });
 
 test('a kept run keeps what was sent, writes only what changed, and nothing once it has ended', () => {
@@ -214,7 +231,11 @@ test('a kept run keeps what was sent, writes only what changed, and nothing once
 test('a refused write is tried again at each save; the page hears once of each stretch of refusals and of its end', () => {
   const cases = [
     ['a new run, refused from its first write', undefined, [['refused', false]]],
-    ['a run played again: storage still holds its copy', { id: ID, named: null, seeds: [3], sent: [[1, 'k\n']] }, [['refused', true]]],
+    [
+      'a run played again: storage still holds its copy',
+      { id: ID, named: null, seeds: [3], sent: [[1, 'k\n']] },
+      [['refused', true]],
+    ],
   ];
   for (const [name, run, first] of cases) {
     const { kept, storage, notes, stored } = keptRun(run);
@@ -228,7 +249,14 @@ test('a refused write is tried again at each save; the page hears once of each s
     assert.deepEqual(stored(), before, `${name}: what storage held stays`);
     storage.refusing = false;
     kept.save();
-    assert.deepEqual(stored().sent.slice(-2), [[10, 'h\n'], [20, 'u\n']], `${name}: kept once storage takes it`);
+    assert.deepEqual(
+      stored().sent.slice(-2),
+      [
+        [10, 'h\n'],
+        [20, 'u\n'],
+      ],
+      `${name}: kept once storage takes it`,
+    );
     storage.refusing = true;
     kept.sent('e\n', 30);
     kept.save();

@@ -245,7 +245,7 @@ test("a kept run's batches go to the game first, each echoed whole where the gam
     [90, 'y\n'],
   ];
   assert.deepEqual(echoes, batches);
-  assert.deepEqual(sent, [[90, 'y\n']], 'the kept batches are the run\'s already');
+  assert.deepEqual(sent, [[90, 'y\n']], "the kept batches are the run's already");
   assert.equal(idle, 0, 'waited while kept lines were left');
   const waiting = line.read(64);
   assert.equal(idle, 1);

@@ -1,5 +1,6 @@
-// What the player is told of the record: each reason in its own words, the
-// ways out of a damaged record, and the note gone once a new record starts.
+// What the player is told of the record: each reason in its own words, games
+// this page alone holds, the ways out of a damaged record, and the note gone
+// once storage takes the record again or a new record starts.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { tellPlayed } from '../../played/played-notes.js';
@@ -15,21 +16,34 @@ function setUp() {
   return { shown, asked, told: tellPlayed(notes, () => store) };
 }
 
-test('each reason a game was kept aside is said in the notes for the record', () => {
+test('each reason a game was kept aside is said in the notes for the record, and when this page alone holds it, that it is lost when the page closes', () => {
   const cases = [
     ['refused', /^Your games cannot be kept on this device just now/, []],
     ['newer', /^Your record of games was written by a newer version/, []],
     ['damaged', /^Your record of games could not be read\./, ['Copy what was there', 'Start a new record']],
   ];
-  for (const [why, text, labels] of cases) {
+  for (const [why, text, labels] of cases)
+    for (const alone of [false, true]) {
+      const name = `${why}${alone ? ', held by this page alone' : ''}`;
+      const { shown, told } = setUp();
+      told(why, why === 'damaged' ? 'garbage' : null, alone);
+      const note = shown.get('games');
+      assert.match(note.text, text, name);
+      (alone ? assert.match : assert.doesNotMatch)(note.text, /lost when (it|this page) closes\.$/, name);
+      assert.deepEqual(
+        note.buttons.map((b) => b.label),
+        labels,
+        name,
+      );
+    }
+});
+
+test('the note goes once storage takes the record again', () => {
+  for (const alone of [false, true]) {
     const { shown, told } = setUp();
-    told(why, why === 'damaged' ? 'garbage' : null);
-    assert.match(shown.get('games').text, text, why);
-    assert.deepEqual(
-      shown.get('games').buttons.map((b) => b.label),
-      labels,
-      why,
-    );
+    told('refused', null, alone);
+    told('kept');
+    assert.equal(shown.has('games'), false, `held by this page alone: ${alone}`);
   }
 });
 

@@ -1,32 +1,40 @@
 // The record kept in storage, on its own: added to, never written over when
 // newer, garbage left in place with the games kept aside, storage that takes
-// nothing, the names earlier pages used, and its changes under a lock.
+// nothing and the games aside that come back once it takes the record, what
+// is said of them, the names earlier pages used, and its changes under a lock.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { ASIDE, KEY, PlayedStore } from '../../played/played-store.js';
 import { entryOf } from '../../played/entry.js';
 import { write } from '../../played/record.js';
+import { memoryStorage } from './fakes.js';
 
 const GAME = { at: 1797249600000, day: 20261214, named: null, game: 1, points: 10, found: 1, ending: 0 };
 const game = (run, number = 1) => entryOf({ ...GAME, game: number, run });
 const A = game('aaaaaaaaaaaaaaaa');
 const B = game('bbbbbbbbbbbbbbbb');
 const LATER = entryOf({ ...GAME, at: GAME.at + 60000, run: 'dddddddddddddddd' }); // ended after A and B
+const NEWER = '{"v":2,"games":"whatever it holds"}'; // a newer page's record, or list of games aside
 // A game the record's reader refuses: a day's game of the year 100.
 const UNREADABLE = entryOf({ ...GAME, named: { kind: 'daily', seed: 1001215 }, run: 'cccccccccccccccc' });
 
-function setUp(items = {}, { refuse = false } = {}) {
-  const held = new Map(Object.entries(items));
+// Storage holding `items` that refuses writes as `refuse` says: 'none',
+// 'record' (the record's alone, one grown too big for what is left) or
+// 'all'; `refuse(how)` changes it. `told` holds what the store told.
+function setUp(items = {}, { refuse = 'none' } = {}) {
+  const memory = memoryStorage();
+  for (const [key, value] of Object.entries(items)) memory.items.set(key, value);
+  let refusing = refuse;
   const storage = {
-    getItem: (key) => held.get(key) ?? null,
+    ...memory,
     setItem: (key, value) => {
-      if (refuse) throw new Error('QuotaExceededError');
-      held.set(key, value);
+      if (refusing === 'all' || (refusing === 'record' && key === KEY)) throw new Error('QuotaExceededError');
+      memory.setItem(key, value);
     },
-    removeItem: (key) => held.delete(key),
   };
   const told = [];
-  return { held, storage, store: new PlayedStore(storage, (why, text) => told.push([why, text])), told };
+  const store = new PlayedStore(storage, (...said) => told.push(said));
+  return { held: memory.items, storage, store, told, refuse: (how) => (refusing = how) };
 }
 
 // The browser's navigator as `navigator` for the rest of the test (none:
@@ -56,7 +64,7 @@ test('a game is added once, to what storage holds just then', async () => {
   const { held, store } = setUp();
   assert.equal(await store.add([A]), 'added');
   held.set(KEY, write([A, B])); // another tab added B meanwhile
-  assert.equal(await store.add([A]), 'added');
+  assert.equal(await store.add([A]), 'there');
   assert.deepEqual(store.load().games, [A, B]);
 });
 
@@ -65,7 +73,7 @@ test("a newer page's record is never written over", async () => {
   const { held, store, told } = setUp({ [KEY]: newer });
   assert.equal(await store.add([A]), 'aside');
   assert.equal(held.get(KEY), newer);
-  assert.deepEqual(told, [['newer', null]]);
+  assert.deepEqual(told, [['newer', null, false]]);
 });
 
 test('garbage stays in place; the games meanwhile wait aside for a new record', async () => {
@@ -75,20 +83,101 @@ test('garbage stays in place; the games meanwhile wait aside for a new record', 
   assert.equal(held.get(KEY), 'garbage');
   assert.equal(await store.startAnew(), 'started');
   assert.deepEqual(store.load().games, [A, B]);
-  assert.deepEqual(told, [
-    ['damaged', 'garbage'],
-    ['damaged', 'garbage'],
-    ['started', undefined],
-  ]);
+  assert.deepEqual(told, [['damaged', 'garbage', false], ['damaged', 'garbage', false], ['started']]);
 });
 
-test('storage that takes nothing: a note, and what was kept is untouched', async () => {
+test('storage that takes nothing: what was kept is untouched, and this page alone holds the game, as the note says', async () => {
   const kept = write([A]);
-  const { held, store, told } = setUp({ [KEY]: kept }, { refuse: true });
-  assert.equal(await store.add([B]), 'aside');
-  assert.equal(held.get(KEY), kept);
-  assert.deepEqual(told, [['refused', null]]);
+  const { held, storage, store, told } = setUp({ [KEY]: kept }, { refuse: 'all' });
+  assert.equal(await store.add([B]), 'held');
+  assert.deepEqual(Object.fromEntries(held), { [KEY]: kept });
+  assert.deepEqual(told, [['refused', null, true]], 'held by this page alone');
   assert.deepEqual(store.load().aside, [B], 'this page keeps it meanwhile');
+  assert.deepEqual(new PlayedStore(storage).load().aside, [], 'and no other page has it');
+});
+
+test('games kept aside come back into the record at its first write storage takes, once each, and none stay aside', async () => {
+  const cases = [
+    ['aside in storage, the record refused', { [KEY]: write([A]) }, 'record'],
+    ['held by this page alone, every write refused', { [KEY]: write([A]) }, 'all'],
+    ['aside by an earlier page', { [KEY]: write([A]), [ASIDE]: write([B]) }, 'none'],
+  ];
+  for (const [name, items, refused] of cases) {
+    const { held, storage, store, refuse } = setUp(items, { refuse: refused });
+    if (refused !== 'none') assert.equal(await store.add([B]), refused === 'all' ? 'held' : 'aside', name);
+    assert.deepEqual(store.load().aside, [B], `${name}: aside meanwhile`);
+    assert.deepEqual(store.shown(), [A], `${name}: the record shown as it is meanwhile`);
+    refuse('none');
+    assert.equal(await store.add([LATER]), 'added', name);
+    for (const page of [store, new PlayedStore(storage)]) {
+      assert.deepEqual(page.load().games, [A, B, LATER], `${name}: in the record`);
+      assert.deepEqual(page.load().aside, [], `${name}: none aside`);
+      assert.deepEqual(page.shown(), [A, B, LATER], `${name}: in its totals and its code`);
+    }
+    assert.equal(held.has(ASIDE), false, `${name}: the aside list gone`);
+    assert.equal(await store.add([B]), 'there', name);
+    assert.deepEqual(store.load().games, [A, B, LATER], `${name}: once`);
+  }
+});
+
+test("refusals are told once a stretch, again when this page alone comes to hold games or no longer does; the note goes at the record's first write storage takes", async () => {
+  const G = [1, 2, 3, 4, 5, 6].map((n) => game('eeeeeeeeeeeeeeee', n));
+  const { storage, store, told, refuse } = setUp();
+  // What storage refuses as G[i] is added; what is told; then the games
+  // aside in storage, and those this page alone holds.
+  const steps = [
+    ['the record refused: aside in storage', 'record', [['refused', null, false]], [G[0]], []],
+    ['every write refused: this page alone holds it', 'all', [['refused', null, true]], [G[0]], [G[1]]],
+    ['refused again: not told again', 'all', [], [G[0]], [G[1], G[2]]],
+    ["aside in storage again, with this page's own", 'record', [['refused', null, false]], G.slice(0, 4), []],
+    ['the record written: the note goes', 'none', [['kept']], [], []],
+    ['refused again: a new stretch', 'all', [['refused', null, true]], [], [G[5]]],
+  ];
+  for (const [i, [name, refused, said, aside, alone]] of steps.entries()) {
+    refuse(refused);
+    told.length = 0;
+    await store.add([G[i]]);
+    assert.deepEqual(told, said, `${name}: told`);
+    assert.deepEqual(new PlayedStore(storage).load().aside, aside, `${name}: aside in storage`);
+    assert.deepEqual(store.load().aside, [...aside, ...alone], `${name}: aside, with this page's own`);
+  }
+  assert.deepEqual(store.load().games, G.slice(0, 5), 'the record took every game but the last');
+});
+
+test('an aside list this page cannot read is never written over: the games are then held by this page alone', async () => {
+  const cases = [
+    ['the record refused', { [KEY]: write([A]) }, 'record', ['refused', null, true]],
+    ['a damaged record', { [KEY]: 'garbage' }, 'none', ['damaged', 'garbage', true]],
+    ["a newer page's record", { [KEY]: NEWER }, 'none', ['newer', null, true]],
+  ];
+  for (const [record, items, refused, said] of cases)
+    for (const list of [NEWER, 'garbage']) {
+      const name = `${record}, aside ${list}`;
+      const { held, store, told, refuse } = setUp({ ...items, [ASIDE]: list }, { refuse: refused });
+      assert.equal(await store.add([B]), 'held', name);
+      assert.equal(held.get(ASIDE), list, `${name}: the aside list untouched`);
+      assert.deepEqual(told, [said], `${name}: told`);
+      assert.deepEqual(store.load().aside, [B], `${name}: this page holds it`);
+      if (refused === 'none') continue;
+      refuse('none');
+      assert.equal(await store.add([LATER]), 'added', name);
+      assert.deepEqual(store.load().games, [A, B, LATER], `${name}: the record takes it`);
+      assert.equal(held.get(ASIDE), list, `${name}: the aside list still untouched`);
+    }
+});
+
+test('the player may end what this page cannot read: a new record in place of a damaged one, or start over', async () => {
+  const cases = [
+    ['a new record', { [KEY]: 'garbage', [ASIDE]: NEWER }, (store) => store.startAnew(), 'started', [B]],
+    ['start over', { [KEY]: NEWER, [ASIDE]: 'garbage' }, (store) => store.clear(), 'cleared', []],
+  ];
+  for (const [name, items, choose, result, games] of cases) {
+    const { held, store } = setUp(items);
+    assert.equal(await store.add([B]), 'held', name);
+    assert.equal(await choose(store), result, name);
+    assert.deepEqual(Object.fromEntries(held), { [KEY]: write(games) }, name);
+    assert.deepEqual(store.load().aside, [], `${name}: none aside`);
+  }
 });
 
 test("a game the record's own reader would refuse is never written, here or aside", async () => {
@@ -163,25 +252,27 @@ test('games kept aside are shown while the record cannot be read, and the record
   }
 });
 
-test('what is added: nothing to add is accepted, games that cannot be read alone are refused', async () => {
+test('what is added: nothing to add changes nothing, whatever the record; games that cannot be read alone are refused', async () => {
   const cases = [
-    ['nothing', [], 'added', undefined],
-    ['only a game that cannot be read', [UNREADABLE], 'refused', undefined],
-    ['a game among others that cannot be read', [UNREADABLE, A], 'added', [A]],
+    ['nothing', {}, [], 'added', {}],
+    ['nothing, to a damaged record', { [KEY]: 'garbage' }, [], 'added', { [KEY]: 'garbage' }],
+    ["nothing, to a newer page's record", { [KEY]: NEWER }, [], 'added', { [KEY]: NEWER }],
+    ['only a game that cannot be read', {}, [UNREADABLE], 'refused', {}],
+    ['a game among others that cannot be read', {}, [UNREADABLE, A], 'added', { [KEY]: write([A]) }],
   ];
-  // `written`: the games storage holds after, undefined when nothing was written.
-  for (const [name, more, result, written] of cases) {
-    const { held, store, told } = setUp();
+  // `after`: what storage holds then.
+  for (const [name, items, more, result, after] of cases) {
+    const { held, store, told } = setUp(items);
     assert.equal(await store.add(more), result, name);
-    assert.deepEqual(held.has(KEY) ? store.load().games : undefined, written, `${name}: the record`);
+    assert.deepEqual(Object.fromEntries(held), after, `${name}: storage`);
     assert.deepEqual(told, [], `${name}: nothing said`);
   }
 });
 
 test('games the record already holds are added without a write, so storage that takes nothing does not matter', async () => {
   const kept = write([A, B]);
-  const { held, store, told } = setUp({ [KEY]: kept }, { refuse: true });
-  assert.equal(await store.add([B, A]), 'added');
+  const { held, store, told } = setUp({ [KEY]: kept }, { refuse: 'all' });
+  assert.equal(await store.add([B, A]), 'there');
   assert.equal(held.get(KEY), kept);
   assert.deepEqual(store.load().aside, []);
   assert.deepEqual(told, [], 'nothing said');

@@ -1,15 +1,19 @@
 // The record read back from outside the page's memory (storage, a pasted
 // code), for any games: what is written reads back the same, a merge adds each
 // game once, one bad field refuses the whole record and changes nothing, no
-// text at all makes a reader throw, and the day's streaks are the calendar's.
+// text at all makes a reader throw, and the day's streaks are the calendar's;
+// and the store, through any turns of storage, never loses a game unsaid.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { fromCode, toCode } from '../../played/code.js';
 import { ENDINGS } from '../../played/entry.js';
 import { merge, read, write } from '../../played/record.js';
 import { streaks } from '../../played/stats.js';
-import { KEY, PlayedStore } from '../../played/played-store.js';
+import { ASIDE, KEY, PlayedStore } from '../../played/played-store.js';
+import { tellPlayed } from '../../played/played-notes.js';
+import { HELD_HERE } from '../../screen/later-wording.js';
 import { anyDay, anyRunId, anySeed, dayAfter, fc } from './properties.js';
+import { memoryStorage } from './fakes.js';
 
 const isDay = (day) => day <= 99991231;
 
@@ -161,6 +165,112 @@ test("the day's streaks are the calendar's runs of days", () => {
       anyDays.chain((days) => fc.tuple(fc.constant(days), days.length ? anyToday(days) : anyDay)),
       ([days, today]) => {
         assert.deepEqual(streaks(days, today), countStreaks(days, today));
+      },
+    ),
+  );
+});
+
+// What may happen to the record, one step at a time: games added (from a
+// few, so that some come twice), storage refusing the record's writes or
+// every write, then taking them again, the player starting over or starting
+// a new record, and another page writing what this one cannot read.
+const anyStep = fc.oneof(
+  {
+    weight: 4,
+    arbitrary: fc.record({ act: fc.constant('add'), picks: fc.array(fc.nat(), { minLength: 1, maxLength: 3 }) }),
+  },
+  { weight: 2, arbitrary: fc.record({ act: fc.constant('refuse'), how: fc.constantFrom('record', 'all') }) },
+  { weight: 2, arbitrary: fc.constant({ act: 'allow' }) },
+  { weight: 1, arbitrary: fc.constant({ act: 'clear' }) },
+  { weight: 1, arbitrary: fc.constant({ act: 'startAnew' }) },
+  {
+    weight: 1,
+    arbitrary: fc.record({
+      act: fc.constant('overwrite'),
+      key: fc.constantFrom(KEY, ASIDE),
+      text: fc.constantFrom('garbage', '{"v":2,"games":[]}'),
+    }),
+  },
+);
+
+test('every game added is in the record, aside in storage, or held by the page under a note that says so; once storage takes the record, none is aside', async () => {
+  const key = (g) => `${g[7]}:${g[3]}`;
+  const gamesOf = (text) => (text === undefined ? [] : (read(text).games ?? []));
+  const unreadable = (text) => text !== undefined && read(text).games === undefined;
+  await fc.assert(
+    fc.asyncProperty(
+      fc.uniqueArray(anyGame, { selector: key, minLength: 1, maxLength: 6 }),
+      fc.array(anyStep, { maxLength: 30 }),
+      async (pool, steps) => {
+        const memory = memoryStorage();
+        let refusing = 'none';
+        let recordWrites = 0;
+        const storage = {
+          ...memory,
+          setItem: (k, value) => {
+            if (refusing === 'all' || (refusing === 'record' && k === KEY)) throw new Error('QuotaExceededError');
+            if (k === KEY) recordWrites += 1;
+            memory.setItem(k, value);
+          },
+        };
+        const notes = new Map();
+        const shownNotes = { show: (kind, text) => notes.set(kind, text), clear: (kind) => notes.delete(kind) };
+        const store = new PlayedStore(
+          storage,
+          tellPlayed(shownNotes, () => store),
+        );
+        const held = memory.items;
+        /** The games added and not given up since, by their key. */
+        const added = new Map();
+        const where = () => ({
+          record: new Set(gamesOf(held.get(KEY)).map(key)),
+          stored: new Set(gamesOf(held.get(ASIDE)).map(key)),
+          page: new Set(store.load().aside.map(key)),
+        });
+        for (const step of steps) {
+          const before = { record: held.get(KEY), aside: held.get(ASIDE), writes: recordWrites };
+          const asked =
+            step.act === 'clear' ||
+            (step.act === 'startAnew' && before.record !== undefined && read(before.record).damaged);
+          if (step.act === 'add') {
+            const games = step.picks.map((i) => pool[i % pool.length]);
+            await store.add(games);
+            for (const g of games) added.set(key(g), g);
+          } else if (step.act === 'refuse') refusing = step.how;
+          else if (step.act === 'allow') refusing = 'none';
+          else if (step.act === 'clear') {
+            if ((await store.clear()) === 'cleared') added.clear();
+          } else if (step.act === 'startAnew') await store.startAnew();
+          else {
+            // Another page's doing: what it wrote over is its loss, not this page's.
+            held.set(step.key, step.text);
+            const now = where();
+            for (const [k] of added) if (!now.record.has(k) && !now.stored.has(k) && !now.page.has(k)) added.delete(k);
+          }
+          const now = where();
+          const note = notes.get('games');
+          const alone = Object.values(HELD_HERE).includes(note);
+          for (const [k] of added)
+            assert.ok(
+              now.record.has(k) || now.stored.has(k) || (now.page.has(k) && alone),
+              `${k} after ${JSON.stringify(step)}: in the record ${now.record.has(k)}, aside ${now.stored.has(k)}, ` +
+                `held by the page ${now.page.has(k)} with the note ${note}`,
+            );
+          assert.equal(now.record.size, gamesOf(held.get(KEY)).length, 'each game once in the record');
+          if (recordWrites > before.writes) {
+            assert.deepEqual(
+              store.load().aside,
+              [],
+              `none aside once storage took the record: ${JSON.stringify(step)}`,
+            );
+            assert.equal(note, undefined, `no note once storage took the record: ${JSON.stringify(step)}`);
+          }
+          if (!asked && step.act !== 'overwrite') {
+            if (unreadable(before.record)) assert.equal(held.get(KEY), before.record, 'a record this page cannot read');
+            if (unreadable(before.aside))
+              assert.equal(held.get(ASIDE), before.aside, 'an aside list this page cannot read');
+          }
+        }
       },
     ),
   );

@@ -204,8 +204,19 @@ test('where storage refuses the run, the player is told once that it cannot be k
   });
   answerEachWait(page, 'e');
   await page.run.start();
-  assert.deepEqual(page.noted, [['storage', NOT_KEPT], ['cleared', 'storage']]);
-  assert.deepEqual(page.shown(), ['Your guess? ', 'You said e\n', 'Your guess? ', 'You said e\n', 'Your guess? ', 'You said e\n', ENDED]);
+  assert.deepEqual(page.noted, [
+    ['storage', NOT_KEPT],
+    ['cleared', 'storage'],
+  ]);
+  assert.deepEqual(page.shown(), [
+    'Your guess? ',
+    'You said e\n',
+    'Your guess? ',
+    'You said e\n',
+    'Your guess? ',
+    'You said e\n',
+    ENDED,
+  ]);
 });
 
 test('a run another tab takes while this tab starts is neither played nor written here', async () => {
