@@ -21,6 +21,7 @@ import {
   lastCaption,
   NO_BEST,
   NO_GAMES,
+  NOT_CLEARED,
   NOT_TODAY,
   NOTHING_NEW,
   REFUSALS,
@@ -199,7 +200,7 @@ export class PlayedView {
     this.#confirm(false);
     const result = await this.#store.clear();
     this.#show();
-    this.#say(result === 'cleared' ? CLEARED : CANNOT);
+    this.#say(result === 'cleared' ? CLEARED : NOT_CLEARED);
   }
 
   /** @param {string} text */

@@ -70,6 +70,7 @@ export const added = (n) => `${plural(n, 'game', 'games')} added to your record.
 export const NOTHING_NEW = 'Your record already holds every game of that code.';
 export const NO_GAMES = 'That code holds no games: nothing was added.';
 export const CANNOT = 'Your record cannot be changed just now: nothing was added.';
+export const NOT_CLEARED = 'Your record cannot be changed just now: nothing was cleared.';
 
 // What became of the record's code given to carry away.
 export const CODE_COPIED = 'The code is on the clipboard.';

@@ -33,10 +33,13 @@ const types = {
 // inline script): the clock stopped at `now`, storage that refuses every
 // write, a stand-in share sheet (share=present) or none at all (share=absent),
 // each with a stand-in clipboard (what was shared and copied goes to
-// window.shared), and a record of every policy violation (window.violations)
-// and uncaught error (window.errors). It reads the page's own address when it
-// runs, not its own: the copy of the page the service worker keeps, and
-// serves at a reload, carries the same script and so the same changes.
+// window.shared), service workers refused (noworker: every registration
+// fails, as where a browser has them turned off, so no worker ever serves
+// the page and every load asks the server), and a record of every run event
+// told (window.told), policy violation (window.violations) and uncaught
+// error (window.errors). It reads the page's own address when it runs, not
+// its own: the copy of the page the service worker keeps, and serves at a
+// reload, carries the same script and so the same changes.
 function hooks() {
   const params = new URLSearchParams(location.search);
   // How often the game has stopped for the player in this document (it
@@ -45,7 +48,9 @@ function hooks() {
   // the run's events as a `run` event.
   window.stops = 0;
   window.stopped = false;
+  window.told = [];
   document.addEventListener('run', (e) => {
+    window.told.push(e.detail);
     if (e.detail === 'waiting' || e.detail === 'ended') {
       ++window.stops;
       window.stopped = true;
@@ -57,7 +62,18 @@ function hooks() {
     window.violations.push(`${e.violatedDirective} ${e.blockedURI}`),
   );
   addEventListener('error', (e) => window.errors.push(String(e.message)));
-  addEventListener('unhandledrejection', (e) => window.errors.push(String(e.reason)));
+  // A rejection the page handles later (the module its first script fetches,
+  // once the page's own script runs) was no uncaught error after all.
+  const unhandled = new Map(); // a rejected promise not yet handled -> its entry in window.errors
+  addEventListener('unhandledrejection', (e) => {
+    unhandled.set(e.promise, String(e.reason));
+    window.errors.push(String(e.reason));
+  });
+  addEventListener('rejectionhandled', (e) => {
+    const at = window.errors.indexOf(unhandled.get(e.promise));
+    if (at >= 0) window.errors.splice(at, 1);
+    unhandled.delete(e.promise);
+  });
   if (params.has('now')) {
     const now = Number(params.get('now'));
     Date.now = () => now;
@@ -78,6 +94,9 @@ function hooks() {
     };
     Object.defineProperty(navigator, 'clipboard', { value: clipboard, configurable: true });
   }
+  if (params.has('noworker') && navigator.serviceWorker)
+    navigator.serviceWorker.register = () =>
+      Promise.reject(new DOMException('service workers are turned off', 'SecurityError'));
   if (params.has('refuse'))
     Storage.prototype.setItem = () => {
       throw new DOMException('refused', 'QuotaExceededError');
@@ -100,7 +119,12 @@ const withHooks = (body) =>
 // `stall(ms)` answers every request that late, or never (Infinity), as a bad
 // network does; `hold()` answers none until the function it returns is
 // called, as a slow one does; `outage(true)` refuses every connection until
-// `outage(false)`.
+// `outage(false)`. One file (its path, '/zaro-hangman.wasm') can be singled
+// out: `holdPath(name)` leaves its requests unanswered until the function it
+// returns is called, as a file still on its way; `refusePath(name, how)`
+// answers them 404 (`how` 404, the default) or drops their connection
+// ('drop') until the function it returns serves the file again; and
+// `requested(name)` resolves once its next request has arrived, held or not.
 // With `hooks`, every copy of the page has the hooks, the service worker's too;
 // with `gzip`, what a browser accepts gzipped comes gzipped, as most hosts
 // send it (the benchmark's model of a phone's network counts the bytes).
@@ -110,12 +134,24 @@ export async function serve(root = site, { hooks: always = false, gzip = false }
   let holding = null; // resolves once held requests may be answered
   let out = false;
   const held = new Map(); // a build's root -> released once its files may go
+  const singled = new Map(); // a path -> { held: a promise resolved once it may go } or { refused: 404 | 'drop' }
+  const awaited = new Map(); // a path -> what resolves when its next request arrives
   const server = http.createServer(async (request, response) => {
     if (out) return request.socket.destroy();
     if (stall === Infinity) return; // the connection stays open, unanswered
     if (stall) await new Promise((resolve) => setTimeout(resolve, stall));
     await holding;
     const url = new URL(request.url, 'http://host');
+    for (const arrived of awaited.get(url.pathname) ?? []) arrived();
+    awaited.delete(url.pathname);
+    await singled.get(url.pathname)?.held;
+    const refused = singled.get(url.pathname)?.refused;
+    if (refused === 'drop') return request.socket.destroy();
+    if (refused !== undefined) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
     if (url.pathname === '/test-hooks.js') {
       response.writeHead(200, { 'Content-Type': 'text/javascript' });
       response.end(HOOKS);
@@ -168,6 +204,27 @@ export async function serve(root = site, { hooks: always = false, gzip = false }
       out = on;
       if (on) server.closeAllConnections();
     },
+    holdPath: (name) => {
+      let release = () => {};
+      const rule = { held: new Promise((resolve) => (release = resolve)) };
+      singled.set(name, rule);
+      return () => {
+        if (singled.get(name) === rule) singled.delete(name);
+        release(undefined);
+      };
+    },
+    refusePath: (name, how = 404) => {
+      const rule = { refused: how };
+      singled.set(name, rule);
+      return () => {
+        if (singled.get(name) === rule) singled.delete(name);
+      };
+    },
+    requested: (name) =>
+      new Promise((resolve) => {
+        if (!awaited.has(name)) awaited.set(name, []);
+        awaited.get(name).push(resolve);
+      }),
     // Down for good: every connection is refused from now on.
     close: () => {
       server.close();
@@ -189,10 +246,11 @@ export const PHONE = { width: 390, height: 844 };
 
 // The page's address on `server` with the test's changes (see hooks), and
 // a fragment (#daily, say) when given.
-export const address = (server, { now, refuse, share, hash = '' } = {}) => {
+export const address = (server, { now, refuse, share, noWorker, hash = '' } = {}) => {
   const params = new URLSearchParams();
   if (now !== undefined) params.set('now', now);
   if (refuse) params.set('refuse', '');
+  if (noWorker) params.set('noworker', '');
   if (share) params.set('share', share);
   return `${server.url}${params.size ? `?${params}` : ''}${hash}`;
 };
@@ -200,10 +258,14 @@ export const address = (server, { now, refuse, share, hash = '' } = {}) => {
 // Opens the page in a fresh browser context of `use` (see engines.js), with
 // the clock frozen at `now` (milliseconds) when given, on a phone's screen
 // ({ width, height }) when asked, apart from every other page (`own`) or in a
-// profile that can install it (`install`) when asked, and waits for the
-// first prompt.
-export async function open(use, { now, phone, install, own, refuse, share, hash } = {}) {
-  const page = await use.browser.open(address(use.server, { now, refuse, share, hash }), { phone, install, own });
+// profile that can install it (`install`) when asked, with the other hooks
+// asked for (see address), and waits for the first prompt.
+export async function open(use, { now, phone, install, own, refuse, share, noWorker, hash } = {}) {
+  const page = await use.browser.open(address(use.server, { now, refuse, share, noWorker, hash }), {
+    phone,
+    install,
+    own,
+  });
   await waitForScreen(page, firstPrompt);
   return page;
 }
