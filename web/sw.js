@@ -15,7 +15,7 @@
 // once it has started. The build fills in SITE_FILES, and VERSION
 // (offline/version.js).
 import { cacheOf, isFilesCache } from './offline/cache-names.js';
-import { keptVersion, newestVersion, tellNewest } from './offline/channel.js';
+import { hasVersion, keepFiles, keptVersion, newestVersion, tellNewest } from './offline/channel.js';
 import { holdFiles, unlessOpen } from './offline/file-locks.js';
 import { VERSION } from './offline/version.js';
 
@@ -27,19 +27,24 @@ const CACHE = cacheOf(VERSION);
 // from before it keeps them: an older worker never deletes a version that
 // is still installing.
 const held = holdFiles(VERSION);
+// This worker as its registration names it, to tell whether it is still the
+// active one: the engine's own name for it where it has one (Firefox has
+// none); else the registration's active worker as this one first serves as
+// it, at its activation or, started anew, at a page's request.
+let me = /** @type {ServiceWorker | undefined} */ (worker.serviceWorker) ?? null;
+const serving = () => {
+  me ??= worker.registration.active;
+};
 
 worker.addEventListener('install', (event) => {
   // Past any copy the browser keeps: these must be this version's files.
   const requests = SITE_FILES.map((file) => new Request(file, { cache: 'reload' }));
-  event.waitUntil(
-    held
-      .then(() => caches.open(CACHE))
-      .then((cache) => cache.addAll(requests))
-      .then(() => worker.skipWaiting()),
-  );
+  // This version counts as kept only once all its files are in (keepFiles marks it then).
+  event.waitUntil(held.then(() => keepFiles(VERSION, requests)).then(() => worker.skipWaiting()));
 });
 
 worker.addEventListener('activate', (event) => {
+  serving();
   event.waitUntil(
     tellNewest(VERSION)
       .then(tidy)
@@ -51,10 +56,12 @@ worker.addEventListener('activate', (event) => {
 worker.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== worker.location.origin) return;
+  serving();
   event.respondWith(
     (async () => {
       const navigate = request.mode === 'navigate';
-      const asked = versionAsked(request);
+      // A navigation gets the version this worker serves, never one its address names: only a started page's files name theirs.
+      const asked = navigate ? null : versionAsked(request);
       const version = asked ?? (await versionToServe(await keptVersion()));
       if (navigate && version === VERSION) event.waitUntil(tidy());
       // Only a kept cache: opening one by name would make it anew once deleted.
@@ -87,13 +94,13 @@ function versionAsked(request) {
   return isFilesCache(cacheOf(asked)) ? asked : null;
 }
 
-// The kept run's version while its files are here; else this one.
+// The kept run's version while all its files are kept; else this one.
 /**
  * @param {string | null} kept
  * @returns {Promise<string>}
  */
 async function versionToServe(kept) {
-  return kept !== null && (await caches.has(cacheOf(kept))) ? kept : VERSION;
+  return kept !== null && (await hasVersion(kept)) ? kept : VERSION;
 }
 
 // Drops every version's files but this one's, the kept run's and those of
@@ -101,7 +108,7 @@ async function versionToServe(kept) {
 // worker tidies. Which run is kept is read under the version's
 // lock: a page writes it while it holds that lock.
 async function tidy() {
-  if ((await newestVersion()) !== VERSION) return; // a newer worker has taken over: it tidies
+  if (!(await isNewest())) return; // a newer worker has taken over: it tidies
   const names = (await caches.keys()).filter((name) => isFilesCache(name) && name !== CACHE);
   await Promise.all(
     names.map((name) =>
@@ -111,4 +118,15 @@ async function tidy() {
       }),
     ),
   );
+}
+
+// Whether this worker is the newest, the one that tidies: the registration's
+// active worker, where it knows itself; else the one the channel names.
+async function isNewest() {
+  const newest = await newestVersion();
+  if (me === null) return newest === VERSION;
+  if (worker.registration.active !== me) return false;
+  // The newest is written again until a write is taken, so that pages see it.
+  if (newest !== VERSION) await tellNewest(VERSION);
+  return true;
 }

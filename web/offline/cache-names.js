@@ -11,3 +11,8 @@ const VERSION_CACHES = 'zaro-hangman-version-'; // how every version's cache of 
 export const cacheOf = (version) => `zaro-hangman-${version}`;
 /** @param {string} name */
 export const isFilesCache = (name) => name.startsWith(VERSION_CACHES);
+
+// Where a version's cache of files says how far its files are in (channel.js):
+// an address on a reserved domain, which no request of the site's ever asks
+// for, so that the worker never serves it as a file.
+export const MARK = 'https://zaro-hangman.invalid/files';

@@ -1,9 +1,10 @@
 // No run is lost to a new version at any moment: a run begun while a new
 // version installs, its first line typed after the new version has taken
-// over, plays on after a reload, and in a second tab that takes it over; in
-// every engine.
+// over, plays on after a reload, and in a second tab that takes it over; and
+// a page opened anew gets the version the worker serves, whatever its
+// address names; in every engine.
 import assert from 'node:assert/strict';
-import { appendFile, readFile, rm } from 'node:fs/promises';
+import { appendFile, readFile, rm, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
@@ -148,6 +149,32 @@ forEachEngine((use) => {
     await waitInPage(page, () => document.querySelector('[data-note="share"]') !== null);
     await page.close();
     server.close();
+    await rm(updated, { recursive: true, force: true });
+  });
+
+  test("a page opened at an address that names an older version's files, still kept, gets the newest", async () => {
+    const title = 'ZARO BC Hangman, updated';
+    const updated = await changedSite(async (dir) => {
+      const index = path.join(dir, 'index.html');
+      const text = await readFile(index, 'utf8');
+      await writeFile(index, text.replace('<title>ZARO BC Hangman</title>', `<title>${title}</title>`));
+    });
+    const server = await serve();
+    const page = await visit(use, server);
+    const [files] = await versionCaches(page);
+    const version = files.replace(/^zaro-hangman-/, '');
+    server.serveFrom(updated);
+    await page.script(() => {
+      navigator.serviceWorker.getRegistration().then((registration) => registration.update());
+    });
+    await waitInPage(page, (text) => document.querySelector('[data-note="update"]')?.textContent === text, UPDATED, 30);
+    assert.ok((await versionCaches(page)).includes(files), 'the open page keeps its files');
+    // Every page comes from the worker now.
+    server.close();
+    const second = await page.tab(`${server.url}?${version}`);
+    assert.equal(await second.script(() => document.title), title);
+    await second.close();
+    await page.close();
     await rm(updated, { recursive: true, force: true });
   });
 });

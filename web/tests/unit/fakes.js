@@ -217,3 +217,133 @@ export class FakeElement {
 // data-some-name as dataset.someName.
 /** @param {string} attribute */
 const dataName = (attribute) => attribute.slice(5).replace(/-([a-z])/g, (_, letter) => letter.toUpperCase());
+
+// The site's caches (the browser's CacheStorage), in memory: `stores` maps
+// each cache's name to its entries, each address (resolved against `base`,
+// as the browser resolves the page's) to a response's text. While
+// `refusing`, every write throws, as it does once the site's storage is full.
+// `addAll` fetches through the global fetch, and puts every file or none.
+export class MemoryCaches {
+  /** @type {Map<string, Map<string, string>>} */
+  stores = new Map();
+  refusing = false;
+
+  constructor(base = 'https://zaro.test/') {
+    this.base = base;
+  }
+
+  // A cache as an older worker left it: `files`, each address to its text.
+  /**
+   * @param {string} name
+   * @param {Record<string, string>} files
+   */
+  fill(name, files) {
+    this.stores.set(name, new Map(Object.entries(files).map(([key, text]) => [this.#address(key), text])));
+  }
+
+  /** @param {string} name */
+  async open(name) {
+    if (!this.stores.has(name)) this.stores.set(name, new Map());
+    return this.#cache(/** @type {Map<string, string>} */ (this.stores.get(name)));
+  }
+
+  /** @param {string} name */
+  async has(name) {
+    return this.stores.has(name);
+  }
+
+  /** @param {string} name */
+  async delete(name) {
+    return this.stores.delete(name);
+  }
+
+  async keys() {
+    return [...this.stores.keys()];
+  }
+
+  // Only in the cache named, where a name is given: a cache that is not there is not made.
+  /**
+   * @param {string | { url: string }} key
+   * @param {{ cacheName?: string, ignoreSearch?: boolean }} [options]
+   */
+  async match(key, { cacheName, ignoreSearch = false } = {}) {
+    const stores = cacheName === undefined ? [...this.stores.values()] : [this.stores.get(cacheName)];
+    for (const store of stores) {
+      const found = store && this.#find(store, key, ignoreSearch);
+      if (found) return found;
+    }
+    return undefined;
+  }
+
+  /** @param {string | { url: string }} key */
+  #address(key, ignoreSearch = false) {
+    const url = new URL(typeof key === 'string' ? key : key.url, this.base);
+    if (ignoreSearch) url.search = '';
+    return url.href;
+  }
+
+  /**
+   * @param {Map<string, string>} store
+   * @param {string | { url: string }} key
+   * @param {boolean} ignoreSearch
+   */
+  #find(store, key, ignoreSearch) {
+    const wanted = this.#address(key, ignoreSearch);
+    for (const [address, text] of store) if (this.#address(address, ignoreSearch) === wanted) return new Response(text);
+    return undefined;
+  }
+
+  #refuse() {
+    if (this.refusing) throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+  }
+
+  /** @param {Map<string, string>} store */
+  #cache(store) {
+    return {
+      match: async (/** @type {string | { url: string }} */ key, { ignoreSearch = false } = {}) =>
+        this.#find(store, key, ignoreSearch),
+      put: async (/** @type {string | { url: string }} */ key, /** @type {Response} */ response) => {
+        this.#refuse();
+        store.set(this.#address(key), await response.text());
+      },
+      delete: async (/** @type {string | { url: string }} */ key) => {
+        this.#refuse();
+        return store.delete(this.#address(key));
+      },
+      addAll: async (/** @type {(string | { url: string })[]} */ requests) => {
+        const files = await Promise.all(
+          requests.map(async (request) => {
+            const response = await fetch(/** @type {string} */ (/** @type {unknown} */ (request)));
+            if (!response.ok) throw new TypeError(`${response.status}: ${this.#address(request)}`);
+            return [this.#address(request), await response.text()];
+          }),
+        );
+        this.#refuse();
+        for (const [address, text] of files) store.set(address, text);
+      },
+      keys: async () => [...store.keys()].map((address) => ({ url: address })),
+    };
+  }
+}
+
+// The site's server as the global fetch: `files` maps each path to its text,
+// any other is not found. While `held`, nothing is answered until
+// `release()`; `requested` resolves once a request has come.
+/**
+ * @param {import('node:test').TestContext} t
+ * @param {Record<string, string>} files
+ * @param {{ held?: boolean, base?: string }} [options]
+ */
+export function useNetwork(t, files, { held = false, base = 'https://zaro.test/' } = {}) {
+  const requested = deferred();
+  const released = deferred();
+  if (!held) released.resolve();
+  useGlobal(t, 'fetch', async (/** @type {string | { url: string }} */ request) => {
+    const path = new URL(typeof request === 'string' ? request : request.url, base).pathname;
+    requested.resolve();
+    await released.promise;
+    const text = files[path];
+    return text === undefined ? new Response('', { status: 404 }) : new Response(text);
+  });
+  return { requested: requested.promise, release: () => released.resolve() };
+}

@@ -3,9 +3,10 @@
 // Trusted Types.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { cacheOf } from '../../offline/cache-names.js';
+import { keepFiles, tellNewest } from '../../offline/channel.js';
 import { newerVersion } from '../../offline/follow.js';
 import { Updates } from '../../offline/update.js';
+import { MemoryCaches, useGlobal, useNetwork } from './fakes.js';
 
 test('a newer version waits only when it is another and all its files are kept', async () => {
   const record = (newest, kept) => ({ newestVersion: async () => newest, hasVersion: async (v) => kept.includes(v) });
@@ -19,23 +20,13 @@ test('a newer version waits only when it is another and all its files are kept',
     assert.equal(await newerVersion('version-a', record(newest, kept)), expected, name);
 });
 
-// `name` as the browser's global `value` for the rest of the test.
-function useGlobal(t, name, value) {
-  const before = Object.getOwnPropertyDescriptor(globalThis, name);
-  Object.defineProperty(globalThis, name, { value, configurable: true, writable: true });
-  t.after(() => {
-    if (before) Object.defineProperty(globalThis, name, before);
-    else delete globalThis[name];
-  });
-}
-
-// The caches the worker writes: its newest version, and the versions whose
-// files are all kept.
-function useCaches(t, newest, kept) {
-  useGlobal(t, 'caches', {
-    match: async (key) => (key === 'newest-version' && newest !== null ? new Response(newest) : undefined),
-    has: async (name) => kept.some((version) => cacheOf(version) === name),
-  });
+// The caches as the worker writes them: its newest version, and the
+// versions whose files are all kept.
+async function useCaches(t, newest, kept) {
+  useGlobal(t, 'caches', new MemoryCaches());
+  useNetwork(t, { '/': 'the page' });
+  for (const version of kept) await keepFiles(version, ['./']);
+  if (newest !== null) await tellNewest(newest);
 }
 
 // A service worker that the page can register and talk to; `controller`:
@@ -67,7 +58,7 @@ test('once the worker has taken over, the page says so only of a newer version w
   ];
   for (const [name, newest, kept, waits] of cases) {
     await t.test(name, async (t) => {
-      useCaches(t, newest, kept);
+      await useCaches(t, newest, kept);
       const worker = useWorker(t);
       const said = notes();
       const updates = new Updates('version-a', said);
@@ -92,9 +83,9 @@ test('kept for offline: the worker is registered once, after the first prompt, a
     ['the first visit: no worker controls it yet', { controller: false }, []],
   ];
   for (const [name, how, posted] of cases) {
-    await t.test(name, (t) => {
+    await t.test(name, async (t) => {
       t.mock.timers.enable({ apis: ['setTimeout'] });
-      useCaches(t, null, []);
+      await useCaches(t, null, []);
       useGlobal(t, 'window', {});
       const worker = useWorker(t, how);
       const updates = new Updates('version-a', notes());
@@ -108,9 +99,9 @@ test('kept for offline: the worker is registered once, after the first prompt, a
   }
 });
 
-test('where Trusted Types are asked for, the worker is registered by a policy that vouches for it alone', (t) => {
+test('where Trusted Types are asked for, the worker is registered by a policy that vouches for it alone', async (t) => {
   t.mock.timers.enable({ apis: ['setTimeout'] });
-  useCaches(t, null, []);
+  await useCaches(t, null, []);
   const policies = [];
   const createPolicy = (name, rules) => {
     policies.push([name, rules]);
@@ -134,9 +125,9 @@ test('where Trusted Types are asked for, the worker is registered by a policy th
     );
 });
 
-test('without service workers, the page plays on', (t) => {
+test('without service workers, the page plays on', async (t) => {
   t.mock.timers.enable({ apis: ['setTimeout'] });
-  useCaches(t, null, []);
+  await useCaches(t, null, []);
   useGlobal(t, 'window', {});
   useGlobal(t, 'navigator', {});
   assert.doesNotThrow(() => {
