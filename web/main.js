@@ -10,7 +10,7 @@ import { VERSION } from './offline/version.js';
 import { Transcript } from './screen/transcript.js';
 import { Notes } from './screen/notes.js';
 import { Spoken } from './screen/spoken.js';
-import { announce } from './screen/announce.js';
+import { Announcer } from './screen/announce.js';
 import { Field } from './screen/field.js';
 import { Events } from './run/events.js';
 import { Run } from './run/run.js';
@@ -18,9 +18,9 @@ import { GamePort } from './game/port.js';
 import { loadGame } from './game/game.js';
 import { loadAgain, tellLoading } from './game/loading.js';
 import { pageStorage } from './storage.js';
-import { choose, followAddress } from './named/choice.js';
-import { offerShares } from './named/share.js';
-import { followRun } from './offline/follow.js';
+import { choose, reloadOnNewAddress } from './named/choice.js';
+import { ShareOffer } from './named/offer.js';
+import { moveForRun } from './offline/move.js';
 import { holdFiles } from './offline/file-locks.js';
 import { playWhenHeld, reloadToTakeBack } from './run/tabs.js';
 import { Board } from './board/board.js';
@@ -76,7 +76,7 @@ const run = new Run({
   port,
   play: (named) => game.then((loaded) => loaded.play(named)),
   updateWaits: () => later.now()?.updateWaits() ?? false,
-  follow: (saved) => followRun(VERSION, saved, files, reloadToTakeBack),
+  moves: (saved) => moveForRun(VERSION, saved, files, reloadToTakeBack),
   choose: (saved) => choose(notes, saved),
 });
 const field = new Field(
@@ -85,11 +85,11 @@ const field = new Field(
 );
 
 // The order the parts listen in is the order a screen reader hears them.
-transcript.follow(events);
-announce(events, spoken);
-board.follow(events);
-field.follow(events);
-offerShares(events, notes);
+transcript.listenTo(events);
+new Announcer(spoken).listenTo(events);
+board.listenTo(events);
+field.listenTo(events);
+new ShareOffer(notes).listenTo(events);
 events.listen((event) => {
   // The rest of the page comes a while after the first screen's frame, or
   // when it is first needed.
@@ -106,4 +106,4 @@ byId('your-games', HTMLElement).addEventListener('click', (event) => {
 
 playWhenHeld(claim, run);
 addEventListener('pagehide', () => run.save());
-followAddress();
+reloadOnNewAddress();

@@ -79,7 +79,7 @@ export class Board {
 
   // The board draws what the core tells of its games and words.
   /** @param {import('../run/events.js').Events} events */
-  follow(events) {
+  listenTo(events) {
     events.listen((event) => {
       if (event.type === 'word') this.#told(event.view);
       else if (event.type === 'game-started') this.#gameStarted();

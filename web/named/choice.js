@@ -65,6 +65,6 @@ export function choose(notes, saved) {
 }
 
 // Another address (the day's game link, say) is opened as a new page would be.
-export function followAddress() {
+export function reloadOnNewAddress() {
   addEventListener('hashchange', () => location.reload());
 }

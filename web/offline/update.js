@@ -1,7 +1,7 @@
 // A newer version of the site: the service worker's registration, and the
 // note that a newer version waits. An update never ends a run: the newer
 // version starts with the next new run (see run.js).
-import { newerVersion } from './follow.js';
+import { newerVersion } from './move.js';
 import { UPDATED } from '../screen/later-wording.js';
 
 // How long after the first prompt the worker starts to fetch the site.

@@ -1,4 +1,4 @@
-// What follows from the record: the totals, the day's game's days and
+// What the record adds up to: the totals, the day's game's days and
 // streaks, today's game, and the last games' points, as "Your games" shows
 // them.
 import { dayNumber } from '../named/named.js';

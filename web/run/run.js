@@ -23,7 +23,7 @@ import { ENDED, NOT_KEPT, NOT_KEPT_SINCE, OTHER_VERSION, UNREADABLE } from '../s
  * @property {import('../game/port.js').GamePort} port the game's side of the run
  * @property {(named: Named | null) => Promise<unknown>} play plays one whole run of the game `named` names (null: an ordinary one), resolving when it ends, rejecting if the game cannot load
  * @property {() => boolean} updateWaits whether a newer version waits for the next new run
- * @property {(saved: LoadedRun) => Promise<boolean>} follow true if the page loads another version to play the run `saved` there
+ * @property {(saved: LoadedRun) => Promise<boolean>} moves true if the page moves to another version (loads it) to play the run `saved` there
  * @property {(saved: LoadedRun) => RunToPlay} choose the run to play, given what storage kept
  */
 
@@ -56,7 +56,7 @@ export class Run {
     const { storage, notes, events, port } = this.#page;
     this.#state = State.starting;
     const saved = loadRun(storage, BUILD);
-    if (await this.#page.follow(saved)) return;
+    if (await this.#page.moves(saved)) return;
     if (this.#state !== State.starting) return; // another tab took the run meanwhile
     events.tell({ type: 'started' });
     if (saved.otherBuild) events.tell({ type: 'shown', text: OTHER_VERSION });

@@ -1,6 +1,6 @@
 // Work that need not be on the way to what the player sees.
 
-// Side work waits this long after the frame it follows, and then for a
+// Side work waits this long after its frame, and then for a
 // moment the page is idle: by then a player who answers at once has.
 const SIDE_WORK_AFTER_MS = 1000;
 

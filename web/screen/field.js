@@ -92,7 +92,7 @@ export class Field {
   // offers the play-again answers while the game asks for them; another tab
   // may take the run.
   /** @param {Events} events */
-  follow(events) {
+  listenTo(events) {
     events.listen((event) => {
       switch (event.type) {
         case 'opened':
@@ -111,7 +111,7 @@ export class Field {
           this.#answering(false);
           break;
         case 'game-ended':
-          this.#answering(event.game.ending !== ENDING.quit); // the play-again prompt follows
+          this.#answering(event.game.ending !== ENDING.quit); // the play-again prompt comes next
           break;
         case 'away':
           this.#input = null;

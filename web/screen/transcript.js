@@ -75,7 +75,7 @@ export class Transcript {
   // What the run shows is written here; a run the player asked for starts
   // on an empty screen.
   /** @param {import('../run/events.js').Events} events */
-  follow(events) {
+  listenTo(events) {
     events.listen((event) => {
       if (event.type === 'shown') this.write(event.text);
       else if (event.type === 'next') this.#clear();
@@ -95,13 +95,13 @@ export class Transcript {
     const lastBreak = text.lastIndexOf('\n');
     if (lastBreak >= 0) this.#addLines(text, lastBreak + 1);
     this.#tail.data = text.slice(lastBreak + 1);
-    this.#follow();
+    this.#scrollToPrompt();
   }
 
-  // The view follows the prompt, once a frame: asking where the end is lays
+  // The view scrolls to the prompt, once a frame: asking where the end is lays
   // the page out, which a flood of output must not do at every write, nor
   // before the board has drawn the same frame.
-  #follow() {
+  #scrollToPrompt() {
     this.#frame.measure(this.#toEnd);
   }
 

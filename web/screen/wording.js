@@ -70,7 +70,7 @@ export function shareText(named, game, points, found) {
 }
 export const SHARE = 'Share';
 export const RESULT_COPIED = 'Copied to the clipboard.';
-export const RESULT_NOT_COPIED = 'Copy it from here:'; // followed by the address
+export const RESULT_NOT_COPIED = 'Copy it from here:'; // the address after it
 
 // The notes of which game is played (named/choice.js). A game the address
 // names while a kept run plays on: "The game of 15 December 2026 starts

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { Events } from '../../run/events.js';
-import { announce } from '../../screen/announce.js';
+import { Announcer } from '../../screen/announce.js';
 import { Spoken } from '../../screen/spoken.js';
 import { FakeDocument, FakeElement, useGlobal } from './fakes.js';
 
@@ -47,7 +47,7 @@ test('each event of the run gathers, says or drops the piece, or leaves it be', 
   for (const [name, event, asked] of cases) {
     const events = new Events();
     const spoken = recordingSpoken();
-    announce(events, spoken);
+    new Announcer(spoken).listenTo(events);
     events.tell(/** @type {import('../../run/events.js').PageEvent} */ (event));
     assert.deepEqual(spoken.asked, asked, name);
   }
@@ -61,7 +61,7 @@ test('a screen reader hears each piece once, from the line taken to the wait, an
   const spoken = new Spoken(region);
   t.mock.timers.runAll(); // the page has settled: what is said from now on is said at once
   const events = new Events();
-  announce(events, spoken);
+  new Announcer(spoken).listenTo(events);
   const heard = () => region.children.map((said) => said.textContent);
 
   events.tell({ type: 'started' });

@@ -94,7 +94,7 @@ function makeField(
     },
   };
   const events = new Events();
-  new Field(/** @type {any} */ ({ field, keypad, view, notes, touch }), run).follow(events);
+  new Field(/** @type {any} */ ({ field, keypad, view, notes, touch }), run).listenTo(events);
   if (input) events.tell({ type: 'opened', input: /** @type {any} */ (input) });
   return { field, keypad, view, notes, run, events };
 }

@@ -136,7 +136,7 @@ function pageLife(dev, identify) {
     port,
     play: () => loaded.promise.then(() => fakeGame(port, identify)),
     updateWaits: () => false,
-    follow: async () => false,
+    moves: async () => false,
     choose: (saved) => (saved.sent ? { ...saved, sent: saved.sent } : { named: null, seeds: [], sent: [] }),
   });
   const line = () => {

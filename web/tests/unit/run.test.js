@@ -27,13 +27,13 @@ async function oneGuess(port) {
 }
 
 // A run on a page of fakes: `stored` what storage holds for the run (an
-// object is kept as JSON), `game` what plays, `follow` whether another
+// object is kept as JSON), `game` what plays, `moves` whether another
 // version plays the run (or when it says so), `updateWaits` whether a newer
 // version waits.
 function runOnPage({
   stored = /** @type {unknown} */ (null),
   game = oneGuess,
-  follow = /** @type {boolean | (() => Promise<boolean>)} */ (false),
+  moves = /** @type {boolean | (() => Promise<boolean>)} */ (false),
   updateWaits = false,
   storage = memoryStorage(),
 } = {}) {
@@ -69,7 +69,7 @@ function runOnPage({
       return game(port, named);
     },
     updateWaits: () => updateWaits,
-    follow: typeof follow === 'function' ? follow : async () => follow,
+    moves: typeof moves === 'function' ? moves : async () => moves,
     // The page's choice: the kept run if there is one, else a new ordinary one.
     choose: (saved) => {
       chosenFrom.push(saved);
@@ -175,13 +175,13 @@ test('a kept run this build cannot play: the player is told, and a new run start
 });
 
 test('a run another version plays is not started here', async () => {
-  const page = runOnPage({ stored: { build: 'build-x', seeds: [1], sent: [[1, 'h\n']] }, follow: true });
+  const page = runOnPage({ stored: { build: 'build-x', seeds: [1], sent: [[1, 'h\n']] }, moves: true });
   await page.run.start();
   assert.deepEqual(page.told, []);
   assert.deepEqual(page.played, []);
   assert.deepEqual(page.chosenFrom, []);
   assert.equal(page.line(), null);
-  assert.equal(page.run.next(), false, 'nothing ended here to follow');
+  assert.equal(page.run.next(), false, 'nothing ended here to move on from');
 });
 
 test('where storage refuses the run, the player is told once that it cannot be kept, and plays on; the note goes once it is kept', async () => {
@@ -221,11 +221,11 @@ test('where storage refuses the run, the player is told once that it cannot be k
 
 test('a run another tab takes while this tab starts is neither played nor written here', async () => {
   const stored = { v: 1, build: BUILD, id: '0123456789abcdef', named: null, seeds: [7], sent: [[12, 'k\n']] };
-  const following = deferred();
-  const page = runOnPage({ stored, follow: () => following.promise.then(() => false) });
+  const moving = deferred();
+  const page = runOnPage({ stored, moves: () => moving.promise.then(() => false) });
   const started = page.run.start();
   page.run.away(true, () => {});
-  following.resolve();
+  moving.resolve();
   await started;
   page.run.save();
   assert.deepEqual(page.types(), ['away']);

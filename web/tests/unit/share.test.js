@@ -1,8 +1,7 @@
-// A game's result to share, on its own.
+// Sharing and copying, and a game's result as text and address, on their own.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { copy, offerShares, share, shareAddress } from '../../named/share.js';
-import { Events } from '../../run/events.js';
+import { copy, share, shareAddress } from '../../named/share.js';
 import { shareText } from '../../screen/wording.js';
 
 test('the result is one line that names the game, with the address that opens it', () => {
@@ -124,86 +123,4 @@ test('a copy says whether the clipboard took the text', async () => {
   ];
   for (const [name, nav, could] of cases) assert.equal(await copy('KOKKINOS', nav), could, name);
   assert.deepEqual(taken, ['KOKKINOS']);
-});
-
-// The page's own address and the browser's ways, for the offer's button.
-/**
- * @param {string} href
- * @param {object} nav
- */
-function inPage(href, nav) {
-  const before = ['location', 'navigator'].map((name) => [name, Object.getOwnPropertyDescriptor(globalThis, name)]);
-  Object.defineProperty(globalThis, 'location', { value: { href }, configurable: true, writable: true });
-  Object.defineProperty(globalThis, 'navigator', { value: nav, configurable: true, writable: true });
-  return () => {
-    for (const [name, was] of before) {
-      if (was) Object.defineProperty(globalThis, name, was);
-      else delete globalThis[name];
-    }
-  };
-}
-
-test('the offer shares the result and its address, and says when it was copied instead or could not be', async () => {
-  const TEXT = 'ZARO BC Hangman, the game of 15 December 2026, game 2 of its run: 2 players found, 40 points';
-  const URL_ = 'https://play.example/hangman/#daily=20261215';
-  const copied = `${TEXT} Copied to the clipboard.`;
-  const notCopied = `${TEXT} Copy it from here: ${URL_}`;
-  const log = [];
-  const clipboard = { writeText: async (t) => log.push(['copied', t]) };
-  const cases = [
-    ['a sheet', { share: async (data) => log.push(['shared', data]) }, [], [['shared', { text: TEXT, url: URL_ }]]],
-    [
-      'a sheet the player closes',
-      { share: () => Promise.reject(new DOMException('closed', 'AbortError')), clipboard },
-      [],
-      [],
-    ],
-    ['no sheet', { clipboard }, [[copied, 'Copied to the clipboard.']], [['copied', `${TEXT}\n${URL_}`]]],
-    ['no sheet, no clipboard', {}, [[notCopied, `Copy it from here: ${URL_}`]], []],
-  ];
-  for (const [name, nav, after, logged] of cases) {
-    log.length = 0;
-    const shown = [];
-    const cleared = [];
-    const notes = {
-      show: (kind, text, buttons, said) => shown.push({ kind, text, buttons, said }),
-      clear: (kind) => cleared.push(kind),
-    };
-    const leave = inPage('https://play.example/hangman/?from=home#seed=9', nav);
-    try {
-      const events = new Events();
-      offerShares(events, notes);
-      const game = { named: { kind: 'daily', seed: 20261215 }, run: 'r', game: 2, points: 40, found: 2, ending: 0 };
-      events.tell({ type: 'game-ended', game });
-      assert.equal(shown.length, 1, name);
-      const [offer] = shown;
-      assert.deepEqual([offer.kind, offer.text, offer.said], ['share', TEXT, TEXT], name);
-      assert.deepEqual(
-        offer.buttons.map(({ label, keep }) => [label, keep]),
-        [['Share', true]],
-        name,
-      );
-      await offer.buttons[0].act();
-      assert.deepEqual(
-        shown.slice(1).map(({ kind, text, said }) => [kind, text, said]),
-        after.map(([text, said]) => ['share', text, said]),
-        name,
-      );
-      assert.deepEqual(log, logged, name);
-      // The note that says what became of it shares the same result again.
-      if (after.length) {
-        await shown[1].buttons[0].act();
-        assert.deepEqual(
-          shown.slice(2).map(({ text, said }) => [text, said]),
-          after,
-          name,
-        );
-      }
-      // The next game takes the offer away.
-      events.tell({ type: 'game-started' });
-      assert.deepEqual(cleared, ['share'], name);
-    } finally {
-      leave();
-    }
-  }
 });

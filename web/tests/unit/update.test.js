@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { keepFiles, tellNewest } from '../../offline/channel.js';
-import { newerVersion } from '../../offline/follow.js';
+import { newerVersion } from '../../offline/move.js';
 import { Updates } from '../../offline/update.js';
 import { MemoryCaches, useGlobal, useNetwork } from './fakes.js';
 

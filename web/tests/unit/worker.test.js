@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { cacheOf } from '../../offline/cache-names.js';
 import { hasVersion, keepFiles, keepVersion, newestVersion, tellNewest } from '../../offline/channel.js';
-import { newerVersion } from '../../offline/follow.js';
+import { newerVersion } from '../../offline/move.js';
 import { VERSION } from '../../offline/version.js';
 import { MemoryCaches, useGlobal, useNetwork } from './fakes.js';
 

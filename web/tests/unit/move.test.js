@@ -3,7 +3,7 @@
 // its own files are kept, and a tab never reloads for ever.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { follow, followRun, settled, versionToFollow } from '../../offline/follow.js';
+import { moveForRun, moveTo, settled, versionToMoveTo } from '../../offline/move.js';
 import { memoryStorage, useGlobal } from './fakes.js';
 
 const MINE = 'version-a';
@@ -57,10 +57,10 @@ test('the version a run must start in', async () => {
     ],
   ];
   for (const [name, saved, controlled, has, expected] of cases)
-    assert.equal(await versionToFollow(MINE, saved, controlled, record(has)), expected, name);
+    assert.equal(await versionToMoveTo(MINE, saved, controlled, record(has)), expected, name);
 });
 
-test('a tab follows a version once: a second reload for the same version is refused until a run has started', () => {
+test('a tab moves to a version once: a second reload for the same version is refused until a run has started', () => {
   const session = new Map();
   const storage = {
     getItem: (key) => session.get(key) ?? null,
@@ -69,11 +69,11 @@ test('a tab follows a version once: a second reload for the same version is refu
   };
   let reloads = 0;
   const reload = () => ++reloads;
-  assert.equal(follow('version-b', reload, storage), true);
-  assert.equal(follow('version-b', reload, storage), false, 'served the same page again: no loop');
-  assert.equal(follow('version-c', reload, storage), true, 'another version is followed');
+  assert.equal(moveTo('version-b', reload, storage), true);
+  assert.equal(moveTo('version-b', reload, storage), false, 'served the same page again: no loop');
+  assert.equal(moveTo('version-c', reload, storage), true, 'another version is moved to');
   settled(storage);
-  assert.equal(follow('version-c', reload, storage), true, 'after a run started, followed again');
+  assert.equal(moveTo('version-c', reload, storage), true, 'after a run started, moved again');
   assert.equal(reloads, 3);
 
   const refusing = {
@@ -82,17 +82,17 @@ test('a tab follows a version once: a second reload for the same version is refu
       throw new DOMException('refused', 'QuotaExceededError');
     },
   };
-  assert.equal(follow('version-b', reload, refusing), false, 'no way to tell the second time: no reload');
+  assert.equal(moveTo('version-b', reload, refusing), false, 'no way to tell the second time: no reload');
   assert.equal(reloads, 3);
 });
 
 test('only a page a worker serves waits for its hold on its files before it starts', async () => {
   const never = new Promise(() => {});
-  const reload = () => assert.fail('no version to follow');
-  const served = followRun(MINE, { none: true }, never, reload, true);
+  const reload = () => assert.fail('no version to move to');
+  const served = moveForRun(MINE, { none: true }, never, reload, true);
   const first = await Promise.race([served.then(() => 'started'), new Promise((r) => setImmediate(() => r('waits')))]);
   assert.equal(first, 'waits', 'served by a worker: its files are held first');
-  assert.equal(await followRun(MINE, { none: true }, never, reload, false), false, 'no worker: it starts at once');
+  assert.equal(await moveForRun(MINE, { none: true }, never, reload, false), false, 'no worker: it starts at once');
 });
 
 test('a page a worker serves reloads once into the version its new run must start in', async (t) => {
@@ -105,7 +105,7 @@ test('a page a worker serves reloads once into the version its new run must star
   let reloads = 0;
   const reload = () => ++reloads;
   const run = (/** @type {typeof record} */ has) =>
-    followRun(MINE, { none: true }, Promise.resolve(), reload, true, has);
+    moveForRun(MINE, { none: true }, Promise.resolve(), reload, true, has);
   assert.equal(await run(record), true, 'its own files are gone: the newer version plays it');
   assert.equal(await run(record), false, 'served the same page again: it plays here');
   assert.equal(await run({ ...record, newestVersion: async () => MINE }), false, 'nothing newer');

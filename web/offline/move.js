@@ -1,4 +1,5 @@
-// Which version of the site a run starts in. A run is kept under the version
+// Which version of the site a run starts in, and the page's move to it (a
+// reload that loads that version). A run is kept under the version
 // of the page that plays it (channel.js), and its files stay while the run
 // is kept or a page of that version is open (file-locks.js). So a page plays
 // a run kept by another version where that version's files are, and starts a
@@ -8,7 +9,7 @@
 import { hasVersion, keptVersion, newestVersion } from './channel.js';
 import { readItem, tabStorage, writeItem } from '../storage.js';
 
-const FOLLOWED = 'zaro-hangman-followed'; // in the tab's session storage
+const MOVED = 'zaro-hangman-followed'; // in the tab's session storage; its name from before moves were called so
 
 /**
  * @typedef {import('../run/keep.js').LoadedRun} Saved what loadRun found
@@ -42,7 +43,7 @@ export async function newerVersion(mine, record = { newestVersion, hasVersion })
  * @param {WorkerRecord} record
  * @returns {Promise<string | null>}
  */
-export async function versionToFollow(mine, saved, controlled, record = { keptVersion, newestVersion, hasVersion }) {
+export async function versionToMoveTo(mine, saved, controlled, record = { keptVersion, newestVersion, hasVersion }) {
   if (!controlled) return null;
   if (saved.otherBuild) {
     const kept = await record.keptVersion();
@@ -60,21 +61,21 @@ export async function versionToFollow(mine, saved, controlled, record = { keptVe
  * @param {() => void} reload
  * @param {import('../storage.js').PageStorage} session
  */
-export function follow(version, reload, session = tabStorage()) {
+export function moveTo(version, reload, session = tabStorage()) {
   // Where the tab's storage refuses, there is no way to tell a second time from the first.
-  if (readItem(session, FOLLOWED, version) === version || !writeItem(session, FOLLOWED, version)) return false;
+  if (readItem(session, MOVED, version) === version || !writeItem(session, MOVED, version)) return false;
   reload();
   return true;
 }
 
-// A run has started here: a later reload may follow again.
+// A run has started here: a later reload may move again.
 /** @param {import('../storage.js').PageStorage} session */
 export function settled(session = tabStorage()) {
-  writeItem(session, FOLLOWED, null);
+  writeItem(session, MOVED, null);
 }
 
 // Whether this page loads another version to play `saved` there (see
-// versionToFollow), once it holds its own files (`held`); `reload` loads the
+// versionToMoveTo), once it holds its own files (`held`); `reload` loads the
 // page anew, taking the run with it. A page no worker serves (`controlled`)
 // can be given no other version, and no worker deletes the files it loaded:
 // it starts at once, without waiting for its hold.
@@ -86,7 +87,7 @@ export function settled(session = tabStorage()) {
  * @param {boolean} [controlled]
  * @param {WorkerRecord} [record]
  */
-export async function followRun(
+export async function moveForRun(
   mine,
   saved,
   held,
@@ -95,8 +96,8 @@ export async function followRun(
   record,
 ) {
   if (controlled) await held;
-  const version = await versionToFollow(mine, saved, controlled, record);
-  if (version !== null && follow(version, reload)) return true;
+  const version = await versionToMoveTo(mine, saved, controlled, record);
+  if (version !== null && moveTo(version, reload)) return true;
   settled();
   return false;
 }
