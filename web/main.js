@@ -16,7 +16,7 @@ import { Events } from './run/events.js';
 import { Run } from './run/run.js';
 import { GamePort } from './game/port.js';
 import { loadGame } from './game/game.js';
-import { loadAgain, tellLoading } from './game/loading.js';
+import { loadAgain, noteLoading } from './game/loading.js';
 import { pageStorage } from './storage.js';
 import { choose, reloadOnNewAddress } from './named/choice.js';
 import { ShareOffer } from './named/offer.js';
@@ -68,7 +68,7 @@ const later = lazy(() =>
 // learns whether it may play.
 const port = new GamePort(events, transcript, (game) => later.get().then((loaded) => loaded.ended(game)));
 const game = loadGame(compiled, port);
-tellLoading(game, notes, () => loadAgain(VERSION));
+noteLoading(game, notes, () => loadAgain(VERSION));
 const run = new Run({
   storage,
   notes,

@@ -6,7 +6,7 @@
 // file, so it loads offline too.
 import { Updates } from './offline/update.js';
 import { RECORDED_ENDING } from './played/entry.js';
-import { tellPlayed } from './played/played-notes.js';
+import { recordNotices } from './played/played-notes.js';
 import { PlayedStore } from './played/played-store.js';
 import { PlayedView } from './played/played-view.js';
 
@@ -50,7 +50,7 @@ export function startRecordAndUpdates({ notes, storage, dialog, version }) {
   /** @type {PlayedStore} */
   const played = new PlayedStore(
     storage,
-    tellPlayed(notes, () => played),
+    recordNotices(notes, () => played),
   );
   const view = new PlayedView(dialog, played);
   updates.keepForOffline();

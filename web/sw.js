@@ -15,7 +15,7 @@
 // once it has started. The build fills in SITE_FILES, and VERSION
 // (offline/version.js).
 import { cacheOf, isFilesCache } from './offline/cache-names.js';
-import { hasVersion, keepFiles, keptVersion, newestVersion, tellNewest } from './offline/channel.js';
+import { hasVersion, keepFiles, keptVersion, newestVersion, writeNewest } from './offline/channel.js';
 import { holdFiles, unlessOpen } from './offline/file-locks.js';
 import { VERSION } from './offline/version.js';
 
@@ -46,10 +46,10 @@ worker.addEventListener('install', (event) => {
 worker.addEventListener('activate', (event) => {
   serving();
   event.waitUntil(
-    tellNewest(VERSION)
+    writeNewest(VERSION)
       .then(tidy)
       .then(() => worker.clients.claim())
-      .then(tellPages),
+      .then(messagePages),
   );
 });
 
@@ -77,7 +77,7 @@ worker.addEventListener('message', (event) => {
 });
 
 // Every open page may look again for a newer version: this one.
-async function tellPages() {
+async function messagePages() {
   for (const page of await worker.clients.matchAll({ type: 'window' })) page.postMessage('activated');
 }
 
@@ -127,6 +127,6 @@ async function isNewest() {
   if (me === null) return newest === VERSION;
   if (worker.registration.active !== me) return false;
   // The newest is written again until a write is taken, so that pages see it.
-  if (newest !== VERSION) await tellNewest(VERSION);
+  if (newest !== VERSION) await writeNewest(VERSION);
   return true;
 }

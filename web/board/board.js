@@ -81,7 +81,7 @@ export class Board {
   /** @param {import('../run/events.js').Events} events */
   listenTo(events) {
     events.listen((event) => {
-      if (event.type === 'word') this.#told(event.view);
+      if (event.type === 'word') this.#wordChanged(event.view);
       else if (event.type === 'game-started') this.#gameStarted();
       else if (event.type === 'game-ended') this.#gameEnded();
     });
@@ -89,7 +89,7 @@ export class Board {
 
   // The core told of a word: at a turn, or at its end.
   /** @param {WordView} view */
-  #told(view) {
+  #wordChanged(view) {
     this.#word = `${this.#games}:${view.player}`;
     this.#view = view;
     if (view.end) this.#ended = view.end;

@@ -86,7 +86,7 @@ export async function loadGame(compiled, port) {
     hangmanGame: {
       started: () => port.gameStarted(),
       ended: (game, points, found, ending) => port.gameEnded(game, points, found, ending),
-      word: (...told) => port.word(wordView(...told)),
+      word: (...view) => port.word(wordView(...view)),
     },
   });
   const module = await Promise.race([created, failed]);

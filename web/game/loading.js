@@ -14,7 +14,7 @@ const MODULE = 'zaro-hangman.wasm';
  * @param {Pick<import('../screen/notes.js').Notes, 'show' | 'clear'>} notes
  * @param {() => unknown} tryAgain what the note's button does
  */
-export function tellLoading(game, notes, tryAgain) {
+export function noteLoading(game, notes, tryAgain) {
   const slow = setTimeout(() => notes.show('load', STILL_LOADING), SLOW_MS);
   game.then(
     () => {

@@ -49,7 +49,7 @@ export const keepVersion = (version) => write(KEPT, version);
 export const forgetKeptVersion = () => write(KEPT, null);
 export const newestVersion = () => read(NEWEST);
 /** @param {string} version */
-export const tellNewest = (version) => write(NEWEST, version);
+export const writeNewest = (version) => write(NEWEST, version);
 
 // Whether every file of `version` is kept.
 /** @param {string} version */

@@ -6,20 +6,20 @@ import { copy } from '../named/share.js';
 import { ASIDE, COPY_DAMAGED, HELD_HERE, START_ANEW } from '../screen/later-wording.js';
 
 /**
- * @typedef {import('./played-store.js').Told} Told
+ * @typedef {import('./played-store.js').Notice} Notice
  * @typedef {import('./played-store.js').PlayedStore} PlayedStore
  * @typedef {Pick<import('../screen/notes.js').Notes, 'show' | 'clear'>} RecordNotes the page's notes
  */
 
-// The `told` a PlayedStore is handed: says what became of the games in the
+// The `notice` a PlayedStore is handed: says what became of the games in the
 // notes' place for the record. `store` is asked for only when a button is
 // pressed, so it may be the store being made.
 /**
  * @param {RecordNotes} notes
  * @param {() => Pick<PlayedStore, 'startAnew'>} store
- * @returns {Told}
+ * @returns {Notice}
  */
-export function tellPlayed(notes, store) {
+export function recordNotices(notes, store) {
   return (why, text, alone) => {
     if (why === 'kept' || why === 'started') return notes.clear('games');
     const buttons =

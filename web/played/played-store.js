@@ -32,11 +32,11 @@ import { readItem, writeItem } from '../storage.js';
  */
 
 /**
- * What the store tells the page: games kept aside and why (with a damaged
+ * What the store notices the page of: games kept aside and why (with a damaged
  * record's text), and whether this page alone holds some of them; 'kept'
  * once storage takes the record again after that, 'started' once a new
  * record has taken the place of a damaged one.
- * @typedef {(why: AsideWhy | 'kept' | 'started', text?: string | null, alone?: boolean) => void} Told
+ * @typedef {(why: AsideWhy | 'kept' | 'started', text?: string | null, alone?: boolean) => void} Notice
  */
 
 /**
@@ -55,14 +55,14 @@ export const LOCK = 'zaro-hangman-games';
 export class PlayedStore {
   /** @type {RecordStorage} */
   #storage;
-  /** @type {Told} */
-  #told;
+  /** @type {Notice} */
+  #notice;
   /** @type {Entry[]} */
   #alone = []; // games storage took neither into the record nor aside: this page alone holds them
   /** @type {string | null} */
-  #said = null; // what the page was last told of games aside, until storage takes the record
+  #said = null; // what the page last heard of games aside, until storage takes the record
 
-  // `told(why, text, alone)` hears of games kept aside: why is 'refused'
+  // `notice(why, text, alone)` hears of games kept aside: why is 'refused'
   // (storage took nothing), 'newer' (a newer page's record) or 'damaged' (a
   // record that cannot be read, whose text is given), and `alone` whether
   // this page alone holds some of them; a stretch of refusals alike is told
@@ -70,11 +70,11 @@ export class PlayedStore {
   // 'started' once a new record has taken the place of a damaged one.
   /**
    * @param {RecordStorage} storage
-   * @param {Told} told
+   * @param {Notice} notice
    */
-  constructor(storage, told = () => {}) {
+  constructor(storage, notice = () => {}) {
     this.#storage = storage;
-    this.#told = told;
+    this.#notice = notice;
   }
 
   // What storage holds: { games } (none yet: []), { newer }, or
@@ -158,7 +158,7 @@ export class PlayedStore {
       this.#alone = [];
       this.#said = null;
       this.#remove(ASIDE);
-      this.#told('started');
+      this.#notice('started');
       return 'started';
     });
   }
@@ -197,7 +197,7 @@ export class PlayedStore {
     const kept = this.#keptAside().games;
     const stored = kept !== undefined && this.#write(ASIDE, write(merge(kept, held).games));
     this.#alone = stored ? [] : held;
-    this.#tell(why, text, this.#alone.length > 0);
+    this.#noticeAside(why, text, this.#alone.length > 0);
     return stored ? 'aside' : 'held';
   }
 
@@ -207,22 +207,22 @@ export class PlayedStore {
   #taken() {
     this.#alone = [];
     if (this.#keptAside().games) this.#remove(ASIDE);
-    if (this.#said !== null) this.#told('kept');
+    if (this.#said !== null) this.#notice('kept');
     this.#said = null;
   }
 
-  // Tells the page why games are aside; a refusal like the last one is not
-  // told again, so that the player hears of a stretch of them once.
+  // Notices the page why games are aside; a refusal like the last one is
+  // not noticed again, so that the player hears of a stretch of them once.
   /**
    * @param {AsideWhy} why
    * @param {string | null} text
    * @param {boolean} alone
    */
-  #tell(why, text, alone) {
+  #noticeAside(why, text, alone) {
     const said = `${why} ${alone}`;
     if (why === 'refused' && said === this.#said) return;
     this.#said = said;
-    this.#told(why, text, alone);
+    this.#notice(why, text, alone);
   }
 
   // The games kept aside in storage: none, or a list this page cannot read.

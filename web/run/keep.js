@@ -170,7 +170,7 @@ export class KeptRun {
   #stopped = false;
   /** @type {boolean | null} */
   #asked = null; // what the worker was last asked: keep this version (true) or none (false); null: not yet, or refused
-  #telling = Promise.resolve(); // the worker is told in order
+  #workerWrites = Promise.resolve(); // what the worker reads is written in order
   #written = 0; // bytes the game has written in this life of the run: where each batch of lines went
 
   // `version` is the site's, told to the service worker while the run is
@@ -303,7 +303,7 @@ export class KeptRun {
     if (!this.#write(JSON.stringify(stored))) return;
     this.#dirty = false;
     // Once something was typed there is a run to lose: the newest version waits for it.
-    this.#tellWorker(this.#sent.length > 0);
+    this.#writeForWorker(this.#sent.length > 0);
   }
 
   // The run has ended: the next start is a new run, which the newest
@@ -312,13 +312,13 @@ export class KeptRun {
     this.#dirty = false;
     if (this.#stopped) return;
     this.#write(null);
-    this.#tellWorker(false);
+    this.#writeForWorker(false);
   }
 
-  // Resolves once the service worker knows all it was told (after end():
+  // Resolves once what the service worker reads is written (after end():
   // that no run is kept).
-  told() {
-    return this.#telling;
+  workerUpdated() {
+    return this.#workerWrites;
   }
 
   // Another tab has taken the run over, or the game cannot play here: this
@@ -327,13 +327,13 @@ export class KeptRun {
     this.#stopped = true;
   }
 
-  // Tells the worker whether a run of this version is kept, unless it knows;
-  // a write it refused is told again at the next save.
+  // Writes for the worker whether a run of this version is kept, unless it
+  // is written already; a refused write is made again at the next save.
   /** @param {boolean} keep */
-  #tellWorker(keep) {
+  #writeForWorker(keep) {
     if (this.#asked === keep) return;
     this.#asked = keep;
-    this.#telling = this.#telling
+    this.#workerWrites = this.#workerWrites
       .then(() => (keep ? keepVersion(this.#version) : forgetKeptVersion()))
       .then((taken) => {
         if (!taken && this.#asked === keep) this.#asked = null;

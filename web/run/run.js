@@ -93,7 +93,7 @@ export class Run {
   next() {
     if (this.#state !== State.ended || !this.#kept) return false;
     this.#state = State.leaving;
-    this.#kept.told().then(() => {
+    this.#kept.workerUpdated().then(() => {
       if (this.#page.updateWaits()) return location.reload();
       this.#page.events.tell({ type: 'next' });
       return this.start();

@@ -11,7 +11,7 @@ import {
   keepVersion,
   keptVersion,
   newestVersion,
-  tellNewest,
+  writeNewest,
 } from '../../offline/channel.js';
 import { MemoryCaches, useGlobal, useNetwork } from './fakes.js';
 
@@ -22,14 +22,14 @@ test('each write says whether it was taken: a refused one changes nothing', asyn
   const writes = [
     ['the kept run', () => keepVersion('version-b'), keptVersion, 'version-b'],
     ['no kept run', forgetKeptVersion, keptVersion, null],
-    ['the newest', () => tellNewest('version-b'), newestVersion, 'version-b'],
+    ['the newest', () => writeNewest('version-b'), newestVersion, 'version-b'],
   ];
   for (const [name, write, read, written] of writes) {
     await t.test(name, async (t) => {
       const caches = new MemoryCaches();
       useGlobal(t, 'caches', caches);
       await keepVersion('version-a');
-      await tellNewest('version-a');
+      await writeNewest('version-a');
       const before = await read();
       caches.refusing = true;
       assert.equal(await write(), false, 'refused');

@@ -164,10 +164,10 @@ function keptRun(run) {
 // Caches the service worker and the page both read, in memory: what the
 // page told the worker, in order; a write is refused while `refusing`.
 function fakeCaches(t) {
-  const worker = { told: /** @type {unknown[][]} */ ([]), refusing: false };
+  const worker = { written: /** @type {unknown[][]} */ ([]), refusing: false };
   const write = async (/** @type {unknown[]} */ entry) => {
     if (worker.refusing) throw new DOMException('full', 'QuotaExceededError');
-    worker.told.push(entry);
+    worker.written.push(entry);
   };
   useGlobal(t, 'caches', {
     open: async () => ({
@@ -268,22 +268,22 @@ test('the service worker is told that no run is kept, then the version once some
   const worker = fakeCaches(t);
   const { kept } = keptRun();
   kept.save();
-  await kept.told();
-  assert.deepEqual(worker.told, [['kept-version', null]], 'nothing typed: nothing to lose, whatever was kept before');
+  await kept.workerUpdated();
+  assert.deepEqual(worker.written, [['kept-version', null]], 'nothing typed: nothing to lose, whatever was kept before');
   worker.refusing = true;
   kept.sent('h\n', 10);
   kept.save();
-  await kept.told();
+  await kept.workerUpdated();
   worker.refusing = false;
   kept.sent('u\n', 20);
   kept.save();
   kept.sent('e\n', 30);
   kept.save();
-  await kept.told();
-  assert.deepEqual(worker.told.slice(1), [['kept-version', 'version-a']], 'told again after a refusal, then once');
+  await kept.workerUpdated();
+  assert.deepEqual(worker.written.slice(1), [['kept-version', 'version-a']], 'told again after a refusal, then once');
   kept.end();
-  await kept.told();
-  assert.deepEqual(worker.told.at(-1), ['kept-version', null]);
+  await kept.workerUpdated();
+  assert.deepEqual(worker.written.at(-1), ['kept-version', null]);
 });
 
 test('storage that refuses the run: the worker is not told of it', async (t) => {
@@ -292,8 +292,8 @@ test('storage that refuses the run: the worker is not told of it', async (t) => 
   storage.refusing = true;
   kept.sent('h\n', 10);
   kept.save();
-  await kept.told();
-  assert.deepEqual(worker.told, []);
+  await kept.workerUpdated();
+  assert.deepEqual(worker.written, []);
 });
 
 test('a run another tab took over writes no more', async (t) => {
@@ -304,9 +304,9 @@ test('a run another tab took over writes no more', async (t) => {
   kept.sent('h\n', 10);
   kept.save();
   kept.end();
-  await kept.told();
+  await kept.workerUpdated();
   assert.deepEqual(stored(), before);
-  assert.deepEqual(worker.told, [], "the run is the other tab's to tell of");
+  assert.deepEqual(worker.written, [], "the run is the other tab's to tell of");
 });
 
 test('the games the record has taken are kept at once; a run that branches goes on under an identity of its own', () => {

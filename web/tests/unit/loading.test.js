@@ -3,7 +3,7 @@
 // waited on.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { loadAgain, SLOW_MS, tellLoading } from '../../game/loading.js';
+import { loadAgain, SLOW_MS, noteLoading } from '../../game/loading.js';
 import { NOT_LOADED, STILL_LOADING, TRY_AGAIN } from '../../screen/wording.js';
 import { deferred, useGlobal } from './fakes.js';
 
@@ -34,7 +34,7 @@ test('a module that cannot be had is said at once, with a button to try again; o
     const notes = fakeNotes();
     const game = deferred();
     let tried = 0;
-    tellLoading(game.promise, notes, () => ++tried);
+    noteLoading(game.promise, notes, () => ++tried);
     if (loads) game.resolve();
     else game.reject(new WebAssembly.CompileError('not a module'));
     await game.promise.catch(() => {});
@@ -50,7 +50,7 @@ test('a module still on its way after a while has a note, and goes on loading', 
   t.mock.timers.enable({ apis: ['setTimeout'] });
   const notes = fakeNotes();
   const game = deferred();
-  tellLoading(game.promise, notes, () => {});
+  noteLoading(game.promise, notes, () => {});
   t.mock.timers.tick(SLOW_MS - 1);
   assert.deepEqual(notes.said, []);
   t.mock.timers.tick(1);

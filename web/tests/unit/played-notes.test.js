@@ -1,9 +1,9 @@
-// What the player is told of the record: each reason in its own words, games
+// What the player is noticed of the record: each reason in its own words, games
 // this page alone holds, the ways out of a damaged record, and the note gone
 // once storage takes the record again or a new record starts.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { tellPlayed } from '../../played/played-notes.js';
+import { recordNotices } from '../../played/played-notes.js';
 
 function setUp() {
   const shown = new Map();
@@ -13,7 +13,7 @@ function setUp() {
   };
   const asked = [];
   const store = { startAnew: () => asked.push('startAnew') };
-  return { shown, asked, told: tellPlayed(notes, () => store) };
+  return { shown, asked, noticed: recordNotices(notes, () => store) };
 }
 
 test('each reason a game was kept aside is said in the notes for the record, and when this page alone holds it, that it is lost when the page closes', () => {
@@ -25,8 +25,8 @@ test('each reason a game was kept aside is said in the notes for the record, and
   for (const [why, text, labels] of cases)
     for (const alone of [false, true]) {
       const name = `${why}${alone ? ', held by this page alone' : ''}`;
-      const { shown, told } = setUp();
-      told(why, why === 'damaged' ? 'garbage' : null, alone);
+      const { shown, noticed } = setUp();
+      noticed(why, why === 'damaged' ? 'garbage' : null, alone);
       const note = shown.get('games');
       assert.match(note.text, text, name);
       (alone ? assert.match : assert.doesNotMatch)(note.text, /lost when (it|this page) closes\.$/, name);
@@ -40,20 +40,20 @@ test('each reason a game was kept aside is said in the notes for the record, and
 
 test('the note goes once storage takes the record again', () => {
   for (const alone of [false, true]) {
-    const { shown, told } = setUp();
-    told('refused', null, alone);
-    told('kept');
+    const { shown, noticed } = setUp();
+    noticed('refused', null, alone);
+    noticed('kept');
     assert.equal(shown.has('games'), false, `held by this page alone: ${alone}`);
   }
 });
 
 test("a damaged record's buttons: copying keeps the note, a new record is asked of the store", async () => {
-  const { shown, asked, told } = setUp();
-  told('damaged', 'garbage');
+  const { shown, asked, noticed } = setUp();
+  noticed('damaged', 'garbage');
   const [copy, anew] = shown.get('games').buttons;
   assert.equal(copy.keep, true);
   await anew.act();
   assert.deepEqual(asked, ['startAnew']);
-  told('started');
+  noticed('started');
   assert.equal(shown.has('games'), false);
 });

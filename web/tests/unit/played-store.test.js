@@ -20,7 +20,7 @@ const UNREADABLE = entryOf({ ...GAME, named: { kind: 'daily', seed: 1001215 }, r
 
 // Storage holding `items` that refuses writes as `refuse` says: 'none',
 // 'record' (the record's alone, one grown too big for what is left) or
-// 'all'; `refuse(how)` changes it. `told` holds what the store told.
+// 'all'; `refuse(how)` changes it. `noticed` holds what the store noticed.
 function setUp(items = {}, { refuse = 'none' } = {}) {
   const memory = memoryStorage();
   for (const [key, value] of Object.entries(items)) memory.items.set(key, value);
@@ -32,9 +32,9 @@ function setUp(items = {}, { refuse = 'none' } = {}) {
       memory.setItem(key, value);
     },
   };
-  const told = [];
-  const store = new PlayedStore(storage, (...said) => told.push(said));
-  return { held: memory.items, storage, store, told, refuse: (how) => (refusing = how) };
+  const noticed = [];
+  const store = new PlayedStore(storage, (...said) => noticed.push(said));
+  return { held: memory.items, storage, store, noticed, refuse: (how) => (refusing = how) };
 }
 
 // The browser's navigator as `navigator` for the rest of the test (none:
@@ -70,28 +70,28 @@ test('a game is added once, to what storage holds just then', async () => {
 
 test("a newer page's record is never written over", async () => {
   const newer = '{"v":2,"games":"whatever it holds"}';
-  const { held, store, told } = setUp({ [KEY]: newer });
+  const { held, store, noticed } = setUp({ [KEY]: newer });
   assert.equal(await store.add([A]), 'aside');
   assert.equal(held.get(KEY), newer);
-  assert.deepEqual(told, [['newer', null, false]]);
+  assert.deepEqual(noticed, [['newer', null, false]]);
 });
 
 test('garbage stays in place; the games meanwhile wait aside for a new record', async () => {
-  const { held, store, told } = setUp({ [KEY]: 'garbage' });
+  const { held, store, noticed } = setUp({ [KEY]: 'garbage' });
   assert.equal(await store.add([A]), 'aside');
   assert.equal(await store.add([B]), 'aside');
   assert.equal(held.get(KEY), 'garbage');
   assert.equal(await store.startAnew(), 'started');
   assert.deepEqual(store.load().games, [A, B]);
-  assert.deepEqual(told, [['damaged', 'garbage', false], ['damaged', 'garbage', false], ['started']]);
+  assert.deepEqual(noticed, [['damaged', 'garbage', false], ['damaged', 'garbage', false], ['started']]);
 });
 
 test('storage that takes nothing: what was kept is untouched, and this page alone holds the game, as the note says', async () => {
   const kept = write([A]);
-  const { held, storage, store, told } = setUp({ [KEY]: kept }, { refuse: 'all' });
+  const { held, storage, store, noticed } = setUp({ [KEY]: kept }, { refuse: 'all' });
   assert.equal(await store.add([B]), 'held');
   assert.deepEqual(Object.fromEntries(held), { [KEY]: kept });
-  assert.deepEqual(told, [['refused', null, true]], 'held by this page alone');
+  assert.deepEqual(noticed, [['refused', null, true]], 'held by this page alone');
   assert.deepEqual(store.load().aside, [B], 'this page keeps it meanwhile');
   assert.deepEqual(new PlayedStore(storage).load().aside, [], 'and no other page has it');
 });
@@ -120,24 +120,24 @@ test('games kept aside come back into the record at its first write storage take
   }
 });
 
-test("refusals are told once a stretch, again when this page alone comes to hold games or no longer does; the note goes at the record's first write storage takes", async () => {
+test("refusals are noticed once a stretch, again when this page alone comes to hold games or no longer does; the note goes at the record's first write storage takes", async () => {
   const G = [1, 2, 3, 4, 5, 6].map((n) => game('eeeeeeeeeeeeeeee', n));
-  const { storage, store, told, refuse } = setUp();
-  // What storage refuses as G[i] is added; what is told; then the games
+  const { storage, store, noticed, refuse } = setUp();
+  // What storage refuses as G[i] is added; what is noticed; then the games
   // aside in storage, and those this page alone holds.
   const steps = [
     ['the record refused: aside in storage', 'record', [['refused', null, false]], [G[0]], []],
     ['every write refused: this page alone holds it', 'all', [['refused', null, true]], [G[0]], [G[1]]],
-    ['refused again: not told again', 'all', [], [G[0]], [G[1], G[2]]],
+    ['refused again: not noticed again', 'all', [], [G[0]], [G[1], G[2]]],
     ["aside in storage again, with this page's own", 'record', [['refused', null, false]], G.slice(0, 4), []],
     ['the record written: the note goes', 'none', [['kept']], [], []],
     ['refused again: a new stretch', 'all', [['refused', null, true]], [], [G[5]]],
   ];
   for (const [i, [name, refused, said, aside, alone]] of steps.entries()) {
     refuse(refused);
-    told.length = 0;
+    noticed.length = 0;
     await store.add([G[i]]);
-    assert.deepEqual(told, said, `${name}: told`);
+    assert.deepEqual(noticed, said, `${name}: noticed`);
     assert.deepEqual(new PlayedStore(storage).load().aside, aside, `${name}: aside in storage`);
     assert.deepEqual(store.load().aside, [...aside, ...alone], `${name}: aside, with this page's own`);
   }
@@ -153,10 +153,10 @@ test('an aside list this page cannot read is never written over: the games are t
   for (const [record, items, refused, said] of cases)
     for (const list of [NEWER, 'garbage']) {
       const name = `${record}, aside ${list}`;
-      const { held, store, told, refuse } = setUp({ ...items, [ASIDE]: list }, { refuse: refused });
+      const { held, store, noticed, refuse } = setUp({ ...items, [ASIDE]: list }, { refuse: refused });
       assert.equal(await store.add([B]), 'held', name);
       assert.equal(held.get(ASIDE), list, `${name}: the aside list untouched`);
-      assert.deepEqual(told, [said], `${name}: told`);
+      assert.deepEqual(noticed, [said], `${name}: noticed`);
       assert.deepEqual(store.load().aside, [B], `${name}: this page holds it`);
       if (refused === 'none') continue;
       refuse('none');
@@ -182,11 +182,11 @@ test('the player may end what this page cannot read: a new record in place of a 
 
 test("a game the record's own reader would refuse is never written, here or aside", async () => {
   const kept = write([A]);
-  const { held, store, told } = setUp({ [KEY]: kept });
+  const { held, store, noticed } = setUp({ [KEY]: kept });
   const yearHundred = entryOf({ ...GAME, named: { kind: 'daily', seed: 1001215 }, run: 'cccccccccccccccc' });
   assert.equal(await store.add([yearHundred]), 'refused');
   assert.deepEqual([...held.entries()], [[KEY, kept]]);
-  assert.deepEqual(told, [], 'nothing said');
+  assert.deepEqual(noticed, [], 'nothing said');
   held.set(KEY, 'garbage');
   assert.equal(await store.add([yearHundred]), 'refused');
   assert.deepEqual([...held.keys()], [KEY], 'nothing kept aside either');
@@ -226,10 +226,10 @@ test('a record that can be read, or a newer one, is kept as it is rather than st
     ["a newer page's record", { [KEY]: '{"v":2,"games":"whatever it holds"}' }],
   ];
   for (const [name, items] of cases) {
-    const { held, store, told } = setUp(items);
+    const { held, store, noticed } = setUp(items);
     assert.equal(await store.startAnew(), 'kept', name);
     assert.deepEqual(Object.fromEntries(held), items, `${name}: storage untouched`);
-    assert.deepEqual(told, [], `${name}: nothing said`);
+    assert.deepEqual(noticed, [], `${name}: nothing said`);
   }
 });
 
@@ -262,20 +262,20 @@ test('what is added: nothing to add changes nothing, whatever the record; games 
   ];
   // `after`: what storage holds then.
   for (const [name, items, more, result, after] of cases) {
-    const { held, store, told } = setUp(items);
+    const { held, store, noticed } = setUp(items);
     assert.equal(await store.add(more), result, name);
     assert.deepEqual(Object.fromEntries(held), after, `${name}: storage`);
-    assert.deepEqual(told, [], `${name}: nothing said`);
+    assert.deepEqual(noticed, [], `${name}: nothing said`);
   }
 });
 
 test('games the record already holds are added without a write, so storage that takes nothing does not matter', async () => {
   const kept = write([A, B]);
-  const { held, store, told } = setUp({ [KEY]: kept }, { refuse: 'all' });
+  const { held, store, noticed } = setUp({ [KEY]: kept }, { refuse: 'all' });
   assert.equal(await store.add([B, A]), 'there');
   assert.equal(held.get(KEY), kept);
   assert.deepEqual(store.load().aside, []);
-  assert.deepEqual(told, [], 'nothing said');
+  assert.deepEqual(noticed, [], 'nothing said');
 });
 
 test('the record, its games aside and its lock keep the names earlier pages used', async (t) => {

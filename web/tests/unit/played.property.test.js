@@ -10,7 +10,7 @@ import { ENDINGS } from '../../played/entry.js';
 import { merge, read, write } from '../../played/record.js';
 import { streaks } from '../../played/stats.js';
 import { ASIDE, KEY, PlayedStore } from '../../played/played-store.js';
-import { tellPlayed } from '../../played/played-notes.js';
+import { recordNotices } from '../../played/played-notes.js';
 import { HELD_HERE } from '../../screen/later-wording.js';
 import { anyDay, anyRunId, anySeed, dayAfter, fc } from './properties.js';
 import { memoryStorage } from './fakes.js';
@@ -217,7 +217,7 @@ test('every game added is in the record, aside in storage, or held by the page u
         const shownNotes = { show: (kind, text) => notes.set(kind, text), clear: (kind) => notes.delete(kind) };
         const store = new PlayedStore(
           storage,
-          tellPlayed(shownNotes, () => store),
+          recordNotices(shownNotes, () => store),
         );
         const held = memory.items;
         /** The games added and not given up since, by their key. */

@@ -3,7 +3,7 @@
 // Trusted Types.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { keepFiles, tellNewest } from '../../offline/channel.js';
+import { keepFiles, writeNewest } from '../../offline/channel.js';
 import { newerVersion } from '../../offline/move.js';
 import { Updates } from '../../offline/update.js';
 import { MemoryCaches, useGlobal, useNetwork } from './fakes.js';
@@ -26,7 +26,7 @@ async function useCaches(t, newest, kept) {
   useGlobal(t, 'caches', new MemoryCaches());
   useNetwork(t, { '/': 'the page' });
   for (const version of kept) await keepFiles(version, ['./']);
-  if (newest !== null) await tellNewest(newest);
+  if (newest !== null) await writeNewest(newest);
 }
 
 // A service worker that the page can register and talk to; `controller`:

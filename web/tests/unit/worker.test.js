@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { cacheOf } from '../../offline/cache-names.js';
-import { hasVersion, keepFiles, keepVersion, newestVersion, tellNewest } from '../../offline/channel.js';
+import { hasVersion, keepFiles, keepVersion, newestVersion, writeNewest } from '../../offline/channel.js';
 import { newerVersion } from '../../offline/move.js';
 import { VERSION } from '../../offline/version.js';
 import { MemoryCaches, useGlobal, useNetwork } from './fakes.js';
@@ -199,7 +199,7 @@ test('the newest version is told again until the telling is taken, so that pages
       const caches = new MemoryCaches();
       useGlobal(t, 'caches', caches);
       await keep(t, 'version-a');
-      await tellNewest('version-a');
+      await writeNewest('version-a');
       await keep(t, VERSION);
       const worker = await startWorker(t, caches, { names });
       caches.refusing = true; // the site's storage is full
@@ -231,7 +231,7 @@ test('a worker a newer one has replaced neither tells itself newest nor tidies',
       await worker.activate();
       await keep(t, 'version-c');
       worker.replaced();
-      await tellNewest(newest);
+      await writeNewest(newest);
       await worker.dispatch('message', { data: 'tidy' });
       await worker.dispatch('fetch', request('/', true));
       assert.equal(await newestVersion(), newest);
