@@ -5,7 +5,7 @@
 import { MASK_BLANK, MISS_LIMIT } from 'zaro-hangman-facts';
 
 /** @typedef {import('../game/game.js').WordView} WordView */
-/** @typedef {NonNullable<WordView['end']>} WordEnd */
+/** @typedef {NonNullable<WordView['end']>} WordOutcome a word that has ended: its outcome and the word */
 /** @typedef {{ letter: string, missed: boolean }} Tile */
 /** @typedef {{ guess: string, hit: boolean }} Tried */
 /**
@@ -18,7 +18,7 @@ import { MASK_BLANK, MISS_LIMIT } from 'zaro-hangman-facts';
  * @property {Tried[]} tried
  * @property {number} misses
  * @property {number} missesLeft
- * @property {WordEnd | null} end
+ * @property {WordOutcome | null} end
  * @property {string} mask
  */
 
@@ -39,7 +39,7 @@ const isHit = (guess, mask) => guess !== MASK_BLANK && mask.includes(guess);
  * @returns {BoardState}
  */
 export function boardOf(view) {
-  const hanged = view.end?.how === 'hanged' ? view.end.word : null; // the word revealed
+  const hanged = view.end?.outcome === 'hanged' ? view.end.word : null; // the word revealed
   const tiles = [...view.mask].map((ch, i) => {
     if (ch !== MASK_BLANK) return { letter: ch, missed: false };
     return hanged !== null ? { letter: hanged[i], missed: true } : { letter: '', missed: false };

@@ -8,12 +8,12 @@ import createHangman from 'zaro-hangman';
 import { OUTCOME } from 'zaro-hangman-facts';
 import { KINDS } from '../named/named.js';
 
-/** @typedef {keyof typeof OUTCOME} WordEndHow how a word ended: the core's name for it (hangman::Outcome) */
+/** @typedef {keyof typeof OUTCOME} Outcome a word's outcome: the core's name for it (hangman::Outcome) */
 
-// The core's name for how a word ended, by its number for it.
-const WORD_ENDS = Object.freeze(
+// The core's name for a word's outcome, by its number for it.
+const OUTCOMES = Object.freeze(
   Object.fromEntries(
-    /** @type {[WordEndHow, number][]} */ (Object.entries(OUTCOME)).map(([name, number]) => [number, name]),
+    /** @type {[Outcome, number][]} */ (Object.entries(OUTCOME)).map(([name, number]) => [number, name]),
   ),
 );
 
@@ -28,7 +28,7 @@ const text = new TextDecoder();
  * @property {number} missesLeft
  * @property {number} points the game's so far
  * @property {number} found the players found so far
- * @property {{ how: WordEndHow, word: string } | null} end null while the word goes on
+ * @property {{ outcome: Outcome, word: string } | null} end the word's outcome and the word, once it has ended; null while it goes on
  */
 
 // A word as the core tells it, from the numbers and bytes it sends.
@@ -39,11 +39,11 @@ const text = new TextDecoder();
  * @param {number} missesLeft
  * @param {number} points
  * @param {number} found
- * @param {number} how a hangman::Outcome, or negative while the word goes on
+ * @param {number} outcome a hangman::Outcome, or negative while the word goes on
  * @param {Uint8Array} word
  * @returns {WordView}
  */
-function wordView(player, mask, guessed, missesLeft, points, found, how, word) {
+function wordView(player, mask, guessed, missesLeft, points, found, outcome, word) {
   const guesses = text.decode(guessed);
   return {
     player,
@@ -52,7 +52,7 @@ function wordView(player, mask, guessed, missesLeft, points, found, how, word) {
     missesLeft,
     points,
     found,
-    end: how < 0 ? null : { how: WORD_ENDS[how], word: text.decode(word) },
+    end: outcome < 0 ? null : { outcome: OUTCOMES[outcome], word: text.decode(word) },
   };
 }
 

@@ -6,7 +6,7 @@
 // port (port.js).
 import { BUILD, VERSION } from '../offline/version.js';
 import { KeptRun, loadRun } from './keep.js';
-import { ENDED, NOT_KEPT, NOT_KEPT_SINCE, OTHER_VERSION, UNREADABLE } from '../screen/wording.js';
+import { NOT_KEPT, NOT_KEPT_SINCE, OTHER_VERSION, RUN_ENDED, UNREADABLE } from '../screen/wording.js';
 
 /**
  * @typedef {import('../named/named.js').Named} Named
@@ -84,7 +84,7 @@ export class Run {
     }
     kept.end();
     this.#state = State.ended;
-    events.tell({ type: 'shown', text: ENDED });
+    events.tell({ type: 'shown', text: RUN_ENDED });
     events.tell({ type: 'ended' });
   }
 

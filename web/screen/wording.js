@@ -9,7 +9,7 @@ import { sayMask } from './spoken.js';
 
 /**
  * @typedef {import('../board/board-state.js').BoardState} BoardState
- * @typedef {import('../board/board-state.js').WordEnd} WordEnd
+ * @typedef {import('../board/board-state.js').WordOutcome} WordOutcome
  * @typedef {import('../named/named.js').Named} Named
  */
 
@@ -33,7 +33,7 @@ export const foundAndPoints = (found, points) => `${plural(found, 'player', 'pla
 
 // The run's words (run/run.js) and the field's (screen/field.js).
 // After a run's last line: the next run waits for the player.
-export const ENDED = '\n[The game has ended. Press Enter to play again.]\n';
+export const RUN_ENDED = '\n[The game has ended. Press Enter to play again.]\n';
 // A kept run of another version is not played on.
 export const OTHER_VERSION = '[The saved game was made by another version of the game: a new game starts.]\n';
 export const UNREADABLE = 'The saved game could not be read: a new game starts.';
@@ -100,7 +100,7 @@ export const BOARD_TOGGLE = { shown: 'Hide the board', hidden: 'Show the board' 
 /** @param {BoardState} board */
 export function wordName(board) {
   const name = `${plural(board.tiles.length, 'letter', 'letters')}: ${sayMask(board.mask)}`;
-  return board.end?.how === 'hanged' ? `${name}. The player was ${board.end.word}` : name;
+  return board.end?.outcome === 'hanged' ? `${name}. The player was ${board.end.word}` : name;
 }
 
 // The drawing: "3 misses of 5: 2 left".
@@ -119,10 +119,11 @@ export const scoreText = (board) =>
 
 // The word before this one, once it has ended: "Last: KOKKINOS, found, no
 // miss". A word quit stays unsaid, as the dialogue keeps it.
-/** @type {Partial<Record<WordEnd['how'], string>>} */
-const ENDED_HOW = { found_clean: 'found, no miss', found: 'found', hanged: 'hanged' };
-/** @param {WordEnd | null} end */
-export const lastText = (end) => (end && end.how in ENDED_HOW ? `Last: ${end.word}, ${ENDED_HOW[end.how]}` : '');
+/** @type {Partial<Record<WordOutcome['outcome'], string>>} */
+const OUTCOME_WORDS = { found_clean: 'found, no miss', found: 'found', hanged: 'hanged' };
+/** @param {WordOutcome | null} end */
+export const lastText = (end) =>
+  end && end.outcome in OUTCOME_WORDS ? `Last: ${end.word}, ${OUTCOME_WORDS[end.outcome]}` : '';
 
 // How a tried character is marked, and named with its state: "E, not in the word".
 export const MARKS = { hit: '✓', miss: '✗' };

@@ -46,10 +46,12 @@ test('a word is named as the announcer says its mask; after a hanging the word i
     { letter: '', missed: false },
   ]);
   assert.equal(wordName(boardOf(view('-', [], 5))), '1 letter: blank');
-  const hanged = boardOf(view('KOKK--O-', ['K', 'O', 'A', 'B', 'C', 'D', 'E'], 0, { how: 'hanged', word: 'KOKKINOS' }));
+  const hanged = boardOf(
+    view('KOKK--O-', ['K', 'O', 'A', 'B', 'C', 'D', 'E'], 0, { outcome: 'hanged', word: 'KOKKINOS' }),
+  );
   assert.deepEqual(hanged.tiles.map((t) => (t.missed ? t.letter.toLowerCase() : t.letter)).join(''), 'KOKKinOs');
   assert.equal(wordName(hanged), '8 letters: K, O, K, K, 2 blanks, O, blank. The player was KOKKINOS');
-  const quit = boardOf(view('KOKK--O-', ['K', 'O'], 5, { how: 'quit', word: 'KOKKINOS' }));
+  const quit = boardOf(view('KOKK--O-', ['K', 'O'], 5, { outcome: 'quit', word: 'KOKKINOS' }));
   assert.equal(
     quit.tiles.map((t) => t.letter || '-').join(''),
     'KOKK--O-',
@@ -78,10 +80,10 @@ test('a tried character is named with its state and marked apart from the other 
 
 test('the last word is said as it ended; a word quit stays unsaid', () => {
   const cases = [
-    [{ how: 'found_clean', word: 'PAPAS' }, 'Last: PAPAS, found, no miss'],
-    [{ how: 'found', word: 'PAPAS' }, 'Last: PAPAS, found'],
-    [{ how: 'hanged', word: 'PAPAS' }, 'Last: PAPAS, hanged'],
-    [{ how: 'quit', word: 'PAPAS' }, ''],
+    [{ outcome: 'found_clean', word: 'PAPAS' }, 'Last: PAPAS, found, no miss'],
+    [{ outcome: 'found', word: 'PAPAS' }, 'Last: PAPAS, found'],
+    [{ outcome: 'hanged', word: 'PAPAS' }, 'Last: PAPAS, hanged'],
+    [{ outcome: 'quit', word: 'PAPAS' }, ''],
     [null, ''],
   ];
   for (const [end, text] of cases) assert.equal(lastText(end), text, JSON.stringify(end));

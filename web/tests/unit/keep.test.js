@@ -269,7 +269,11 @@ test('the service worker is told that no run is kept, then the version once some
   const { kept } = keptRun();
   kept.save();
   await kept.workerUpdated();
-  assert.deepEqual(worker.written, [['kept-version', null]], 'nothing typed: nothing to lose, whatever was kept before');
+  assert.deepEqual(
+    worker.written,
+    [['kept-version', null]],
+    'nothing typed: nothing to lose, whatever was kept before',
+  );
   worker.refusing = true;
   kept.sent('h\n', 10);
   kept.save();

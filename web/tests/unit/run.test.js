@@ -7,12 +7,12 @@ import { GamePort } from '../../game/port.js';
 import { BUILD } from '../../offline/version.js';
 import { Events } from '../../run/events.js';
 import { Run } from '../../run/run.js';
+import { RUN_ENDED } from '../../screen/wording.js';
 import { deferred, memoryStorage, nextEvent, useGlobal } from './fakes.js';
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 const RUN = 'zaro-hangman-run';
-const ENDED = '\n[The game has ended. Press Enter to play again.]\n';
 // What a run the fake game ends at its first line tells, in order.
 const ONE_LINE_RUN = ['started', 'opened', 'shown', 'playing', 'waiting', 'taken', 'shown', 'shown', 'ended'];
 
@@ -131,7 +131,7 @@ test('a new run plays through the port, is kept while it plays, and once it ends
   assert.equal(page.storage.items.has(RUN), false, 'an ended run is not kept');
   assert.equal(page.line(), null, 'no game reads once the run has ended');
   assert.deepEqual(page.types(), ONE_LINE_RUN);
-  assert.deepEqual(page.shown(), ['Your guess? ', 'You said e\n', ENDED]);
+  assert.deepEqual(page.shown(), ['Your guess? ', 'You said e\n', RUN_ENDED]);
   assert.equal(page.transcript.echoed, 'e\n');
   assert.deepEqual(page.noted, []);
 });
@@ -151,7 +151,7 @@ test('a kept run of this build plays again: its game, its seeds, and its lines s
   await page.run.start();
   assert.deepEqual(page.played, [named]);
   assert.deepEqual(seeds, [7]);
-  assert.deepEqual(page.shown(), ['Your guess? ', 'You said k\n', ENDED]);
+  assert.deepEqual(page.shown(), ['Your guess? ', 'You said k\n', RUN_ENDED]);
   assert.equal(page.transcript.echoed, 'k\n', 'the kept line is shown where it was');
   assert.equal(page.types().includes('waiting'), false, 'the player typed nothing');
 });
@@ -167,7 +167,7 @@ test('a kept run this build cannot play: the player is told, and a new run start
   for (const [name, stored, told, noted] of cases) {
     const page = runOnPage({ stored, game: async () => {} });
     await page.run.start();
-    assert.deepEqual(page.shown(), [...told, ENDED], name);
+    assert.deepEqual(page.shown(), [...told, RUN_ENDED], name);
     assert.equal(page.types()[0], 'started', name);
     assert.deepEqual(page.noted, noted, name);
     assert.deepEqual(page.played, [null], name);
@@ -215,7 +215,7 @@ test('where storage refuses the run, the player is told once that it cannot be k
     'You said e\n',
     'Your guess? ',
     'You said e\n',
-    ENDED,
+    RUN_ENDED,
   ]);
 });
 
