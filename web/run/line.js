@@ -49,21 +49,17 @@ export class LineInput {
   /** @type {Queue<Incoming>} lines, pastes and Ctrl-D not yet sent, as they came */
   #incoming = new Queue();
   /** @type {Queue<Chunk>} byte chunks sent and not yet read; END_OF_INPUT marks Ctrl-D */
-  #sent = new Queue();
-  #unread = 0; // bytes in #sent
-  #ends = 0; // END_OF_INPUT marks in #sent
+  #chunks = new Queue();
+  #unreadBytes = 0; // bytes in #chunks
+  #ends = 0; // END_OF_INPUT marks in #chunks
   /** @type {(() => void) | null} resolves the read that waits for something to be sent */
   #wake = null;
   #oneKey = false;
   #toEcho = ''; // text sent in this pump and not yet echoed, written in one batch when it ends
-  #sending = ''; // text sent in this pump, queued as one chunk when it ends
+  #queued = ''; // text sent in this pump, flushed into #chunks as one chunk when it ends
   #replay = new Replay((text) => this.#playBatch(text)); // a kept run's batches, played again first
-  /** @type {(text: string, at: number) => void} */
-  #recorded;
-  /** @type {() => void} */
-  #idle;
-  /** @type {() => number} where the game's output stands */
-  #outputAt;
+  /** @type {Required<LineHooks>} */
+  #hooks;
   #keptBytes = 0; // bytes of the kept run's batches sent, which come before any other
   #readBytes = 0; // bytes the game has read
   #readOwn = false; // whether the game has read anything sent in this life
@@ -76,9 +72,7 @@ export class LineInput {
    */
   constructor(echo, { sent = () => {}, idle = () => {}, at = () => 0 } = {}) {
     this.#echo = echo;
-    this.#recorded = sent;
-    this.#idle = idle;
-    this.#outputAt = at;
+    this.#hooks = { sent, idle, at };
   }
 
   // The batches of lines sent in an earlier life of this run, given to the
@@ -130,18 +124,17 @@ export class LineInput {
   // One key press at the final wait (a character, or a control character).
   /** @param {string} ch */
   key(ch) {
-    if (!this.#oneKey) return;
-    this.#oneKey = false;
-    this.#send(ch);
-    this.#flushSent();
+    if (!this.#keyAnswered()) return;
+    this.#queue(ch);
+    this.#flush();
   }
 
   // How many bytes can be read without waiting.
   /** @returns {number} */
   pending() {
-    if (this.#ends === 0) return this.#unread;
+    if (this.#ends === 0) return this.#unreadBytes;
     let bytes = 0;
-    for (const chunk of this.#sent) {
+    for (const chunk of this.#chunks) {
       if (chunk === END_OF_INPUT) break;
       bytes += chunk.length;
     }
@@ -161,20 +154,20 @@ export class LineInput {
    * @returns {Promise<Uint8Array>}
    */
   async read(capacity) {
-    this.#replay.playDue(this.#outputAt());
-    while (this.#sent.length === 0) {
+    this.#replay.playDue(this.#hooks.at());
+    while (this.#chunks.length === 0) {
       if (this.#replay.playNext()) continue;
       // Ready to be woken before anyone hears of the wait: whoever hears it
       // may answer at once.
       const woken = new Promise((resolve) => {
         this.#wake = () => resolve(undefined);
       });
-      this.#idle();
+      this.#hooks.idle();
       await woken;
     }
-    this.#oneKey = false; // a key typed ahead answers a wait for one key
-    if (this.#sent.peek() === END_OF_INPUT) {
-      this.#sent.shift();
+    this.#keyAnswered(); // a key typed ahead answers a wait for one key
+    if (this.#chunks.peek() === END_OF_INPUT) {
+      this.#chunks.shift();
       --this.#ends;
       this.#readOwn = true;
       this.#pump();
@@ -195,47 +188,53 @@ export class LineInput {
   #take(count) {
     const bytes = new Uint8Array(count);
     let filled = 0;
-    for (let head = this.#sent.peek(); head && filled < count; head = this.#sent.peek()) {
+    for (let head = this.#chunks.peek(); head && filled < count; head = this.#chunks.peek()) {
       const part = head.subarray(0, count - filled);
       bytes.set(part, filled);
       filled += part.length;
-      if (part.length === head.length) this.#sent.shift();
-      else this.#sent.replaceHead(head.subarray(part.length));
+      if (part.length === head.length) this.#chunks.shift();
+      else this.#chunks.replaceHead(head.subarray(part.length));
     }
-    this.#unread -= count;
+    this.#unreadBytes -= count;
     return bytes;
   }
 
   // Sends what came while the game is not too far behind, echoing it in one write.
   #pump() {
     // What comes while a kept run plays again waits for it to end.
-    while (!this.#replay.playing && this.#unread + this.#sending.length < UNREAD_MAX) {
+    while (!this.#replay.playing && this.#unreadBytes + this.#queued.length < UNREAD_MAX) {
       const item = this.#incoming.peek();
       if (item === undefined) break; // all that came is sent
       if (item === END_OF_INPUT) {
         this.#incoming.shift();
-        this.#oneKey = false;
-        this.#sendEnd();
-      } else if (this.#oneKey) {
-        this.#oneKey = false;
-        this.#send(this.#takeKey(item));
+        this.#keyAnswered();
+        this.#queueEnd();
+      } else if (this.#keyAnswered()) {
+        this.#queue(this.#takeKey(item));
       } else if (item instanceof Pasted) {
-        this.#sendEchoed(item.line() + '\n');
+        this.#queueEchoed(item.line() + '\n');
         if (item.done) this.#incoming.shift();
       } else {
         this.#incoming.shift();
-        this.#sendEchoed(item.line + item.end);
+        this.#queueEchoed(item.line + item.end);
       }
     }
-    this.#flushSent();
+    this.#flush();
     this.#echoBatch();
+  }
+
+  // The one place a wait for one key ends: whether the game was waiting for one.
+  #keyAnswered() {
+    const wanted = this.#oneKey;
+    this.#oneKey = false;
+    return wanted;
   }
 
   // A kept batch played again is the run's already: it is echoed, not told again.
   #echoBatch(kept = false) {
     if (!this.#toEcho) return;
     this.#echo(this.#toEcho);
-    if (!kept) this.#recorded(this.#toEcho, this.#outputAt());
+    if (!kept) this.#hooks.sent(this.#toEcho, this.#hooks.at());
     this.#toEcho = '';
   }
 
@@ -259,36 +258,36 @@ export class LineInput {
   /** @param {string} text */
   #playBatch(text) {
     this.#keptBytes += encoder.encode(text).length;
-    this.#sendEchoed(text);
-    this.#flushSent();
+    this.#queueEchoed(text);
+    this.#flush();
     this.#echoBatch(true);
     if (!this.#replay.playing) this.#pump(); // what came meanwhile
   }
 
   /** @param {string} text */
-  #sendEchoed(text) {
-    this.#send(text);
+  #queueEchoed(text) {
+    this.#queue(text);
     this.#toEcho += text;
   }
 
   /** @param {string} text */
-  #send(text) {
-    this.#sending += text;
+  #queue(text) {
+    this.#queued += text;
   }
 
-  #sendEnd() {
-    this.#flushSent();
-    this.#sent.push(END_OF_INPUT);
+  #queueEnd() {
+    this.#flush();
+    this.#chunks.push(END_OF_INPUT);
     ++this.#ends;
     this.#wakeReader();
   }
 
-  #flushSent() {
-    if (!this.#sending) return;
-    const bytes = encoder.encode(this.#sending);
-    this.#sending = '';
-    this.#sent.push(bytes);
-    this.#unread += bytes.length;
+  #flush() {
+    if (!this.#queued) return;
+    const bytes = encoder.encode(this.#queued);
+    this.#queued = '';
+    this.#chunks.push(bytes);
+    this.#unreadBytes += bytes.length;
     this.#wakeReader();
   }
 

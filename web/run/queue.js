@@ -9,17 +9,18 @@ export const COMPACT_AFTER = 1024;
 /** @template T */
 export class Queue {
   /** @type {(T | undefined)[]} the items from #head on; spent slots before it */
-  #items = [];
+  #items;
   #head = 0;
+
+  // `items` is the empty array the queue keeps its items in: a test that
+  // hands one in sees how many slots it holds.
+  /** @param {(T | undefined)[]} [items] */
+  constructor(items = []) {
+    this.#items = items;
+  }
 
   get length() {
     return this.#items.length - this.#head;
-  }
-
-  // For the tests only: how many slots the queue's array holds, spent ones
-  // too, so that they can see the copies keep it no bigger than it must be.
-  get slots() {
-    return this.#items.length;
   }
 
   /** @param {T} item */
@@ -46,7 +47,7 @@ export class Queue {
     const item = this.#items[this.#head];
     this.#items[this.#head++] = undefined;
     if (this.#head >= COMPACT_AFTER && this.#head * 2 >= this.#items.length) {
-      this.#items = this.#items.slice(this.#head);
+      this.#items.splice(0, this.#head);
       this.#head = 0;
     }
     return item;

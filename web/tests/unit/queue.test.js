@@ -94,8 +94,10 @@ for (const { name, steps } of scripts) {
 // drops (so a short queue is never copied).
 for (const { name, steps } of scripts) {
   test(`the queue's array holds no more than it must: ${name}`, () => {
-    const queue = new Queue();
-    const spent = () => queue.slots - queue.length;
+    /** @type {(number | undefined)[]} */
+    const slots = [];
+    const queue = new Queue(slots);
+    const spent = () => slots.length - queue.length;
     for (const [i, [act, arg]] of steps.entries()) {
       for (let k = 0; k < (act === 'replace' ? 1 : arg); ++k) {
         const before = spent();
