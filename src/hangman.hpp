@@ -1,6 +1,7 @@
 // The game's core as a platform sees it: the two streams, what a run needs
-// from the world outside them, the command line, and the run itself. What
-// only the steps of the game share is in steps.hpp.
+// from the world outside them, and the run itself. A console program's
+// command line is in options.hpp; what only the steps of the game share is in
+// steps.hpp.
 #pragma once
 
 #include <functional>
@@ -10,9 +11,6 @@
 #include <vector>
 
 namespace hangman {
-
-// The program's name, as its command line and its complaints give it.
-inline constexpr char program_name[] = "zaro-hangman";
 
 // The two streams of the dialogue and what has been read ahead of the game.
 struct Console {
@@ -121,29 +119,8 @@ struct Settings {
     GameHooks hooks;       // what the platform is told as the games go
 };
 
-// What the command line asks of the program.
-enum class Request { play, answered, misuse };
-
-// The command line, understood.
-struct Command {
-    Request request = Request::play;
-    RunSeed run = {};  // --seed or --daily, or an ordinary run
-};
-
-// Where the answers to the command line go, and its complaints.
-struct Replies {
-    std::ostream& out;
-    std::ostream& err;
-};
-
-// How the platform's console programs take their options.
-enum class OptionStyle { gnu, windows };
-
 // What the platforms call.
 std::optional<char> read_key(Console& con);  // one key, for a platform's final wait
-std::vector<std::string> arguments_of(int argc, const char* const* argv);
-Command answer_arguments(const std::vector<std::string>& args, const Replies& to,
-                         OptionStyle style);
 void play(Console& con, const Settings& settings);
 
 }  // namespace hangman

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "hangman.hpp"
+#include "options.hpp"
 #include "terminal.hpp"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "options.hpp"
 #include "steps.hpp"
 
 namespace hangman {

@@ -1,5 +1,5 @@
 // What the steps of the game share among themselves; a platform needs only
-// hangman.hpp.
+// hangman.hpp (and a console program its command line's options.hpp).
 #pragma once
 
 #include <cstdint>

@@ -43,6 +43,9 @@ std::string joined(const std::vector<std::string>& guessed) {
     return all;
 }
 
+// The turn's prompt, written again after a guess already made.
+constexpr char guess_prompt[] = "Enter your guess: ";
+
 void show_turn(std::ostream& out, const std::string& mask, const std::vector<std::string>& guessed,
                int misses) {
     const int left = miss_limit - misses;
@@ -50,8 +53,8 @@ void show_turn(std::ostream& out, const std::string& mask, const std::vector<std
         << mask << '\n'
         << std::flush << joined(guessed) << '\n'
         << guesses_left_start << ' ' << left
-        << (left > 1 ? " incorrect guesses left." : " incorrect guess left.")
-        << "\n\nEnter your guess: ";
+        << (left > 1 ? " incorrect guesses left." : " incorrect guess left.") << "\n\n"
+        << guess_prompt;
 }
 
 // A guess as the game compares it: a to z folded, the end of input taken as quitting.
@@ -68,7 +71,8 @@ std::string take_guess(Console& con, const std::vector<std::string>& guessed) {
     std::string guess = read_guess(con);
     while (std::find(guessed.begin(), guessed.end(), guess) != guessed.end()) {
         con.out << "\nYou 've already guessed " << guess << '\n'
-                << std::flush << "\nEnter your guess: ";
+                << std::flush << '\n'
+                << guess_prompt;
         guess = read_guess(con);
     }
     return guess;

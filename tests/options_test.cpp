@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "hangman.hpp"
+#include "options.hpp"
 #include "text.hpp"
 
 namespace {
