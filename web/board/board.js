@@ -36,7 +36,7 @@ export class Board {
   /** @type {WordView | null} */
   #view = null; // the word last told; worked out only when drawn
   #games = 0; // games begun since the page loaded
-  #word = ''; // which word the view is of: its game's count here, and its player's number
+  #wordKey = ''; // which word the view is of: "game:player", its game's count here and its player's number
   /** @type {WordView['end']} */
   #ended = null; // how the game's last word ended, and the word
   #keysCleared = false; // the game has ended: 1 and 2 now answer a prompt
@@ -90,7 +90,7 @@ export class Board {
   // The core told of a word: at a turn, or at its end.
   /** @param {WordView} view */
   #wordChanged(view) {
-    this.#word = `${this.#games}:${view.player}`;
+    this.#wordKey = `${this.#games}:${view.player}`;
     this.#view = view;
     if (view.end) this.#ended = view.end;
     this.#keysCleared = false;
@@ -149,8 +149,8 @@ export class Board {
   // Whether `element` shows a word before this one; it is marked as showing this one.
   /** @param {HTMLElement} element */
   #isNewTo(element) {
-    if (element.dataset.word === this.#word) return false;
-    element.dataset.word = this.#word;
+    if (element.dataset.word === this.#wordKey) return false;
+    element.dataset.word = this.#wordKey;
     return true;
   }
 

@@ -63,7 +63,7 @@ function wordView(player, mask, guessed, missesLeft, points, found, outcome, wor
 /**
  * @param {Promise<WebAssembly.Module>} compiled
  * @param {import('./port.js').GamePort} port
- * @returns {Promise<{ play: (named: import('../named/named.js').Named | null) => Promise<unknown> }>}
+ * @returns {Promise<{ play: (named: import('../named/named.js').NamedGame | null) => Promise<unknown> }>}
  */
 export async function loadGame(compiled, port) {
   /** @type {(error: unknown) => void} */
@@ -92,7 +92,7 @@ export async function loadGame(compiled, port) {
   const module = await Promise.race([created, failed]);
   // The run's whole description in one call: its kind, as the core numbers
   // them, and a named run's seed.
-  /** @param {import('../named/named.js').Named | null} named */
+  /** @param {import('../named/named.js').NamedGame | null} named */
   const play = (named) =>
     module.ccall('play_run', null, ['number', 'number'], [KINDS[named?.kind ?? 'none'], named?.seed ?? 0], {
       async: true,

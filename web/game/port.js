@@ -12,13 +12,13 @@ import { recordOnce } from '../run/recording.js';
  * @typedef {import('./game.js').WordView} WordView
  */
 
-// What a run made as it started; the game calls in only after that.
+// What a run made as it began: the game calls in only after that, so it must be there.
 /**
  * @template T
  * @param {T | null} part
  * @returns {T}
  */
-function started(part) {
+function requireBegun(part) {
   if (part === null) throw new Error('the run has not started');
   return part;
 }
@@ -81,31 +81,31 @@ export class GamePort {
       this.#read = true;
       this.#events.tell({ type: 'playing' });
     }
-    const bytes = await started(this.#input).read(capacity);
+    const bytes = await requireBegun(this.#input).read(capacity);
     this.#events.tell({ type: 'taken' });
     return bytes;
   }
 
   /** @returns {number} */
   pending() {
-    return started(this.#input).pending();
+    return requireBegun(this.#input).pending();
   }
 
   takeOneKey() {
     this.#events.tell({ type: 'one-key' });
-    started(this.#input).takeOneKey();
+    requireBegun(this.#input).takeOneKey();
   }
 
   /** @param {Uint8Array} bytes */
   wrote(bytes) {
-    started(this.#kept).wrote(bytes.length);
+    requireBegun(this.#kept).wrote(bytes.length);
     this.#events.tell({ type: 'shown', text: this.#decoder.decode(bytes, { stream: true }) });
   }
 
   // An ordinary run's next game's seed.
   /** @returns {number} */
   seed() {
-    return started(this.#kept).nextSeed(Date.now());
+    return requireBegun(this.#kept).nextSeed(Date.now());
   }
 
   gameStarted() {
@@ -120,10 +120,10 @@ export class GamePort {
    * @param {number} ending
    */
   gameEnded(game, points, found, ending) {
-    const kept = started(this.#kept);
+    const kept = requireBegun(this.#kept);
     const ended = { named: kept.named, run: kept.id, game, points, found, ending };
     this.#events.tell({ type: 'game-ended', game: ended });
-    const replaying = started(this.#input).replaying;
+    const replaying = requireBegun(this.#input).replaying;
     // A record that cannot be had (its module did not load) leaves the game
     // to the next life of the run, whose replay ends it again.
     this.#recording = this.#recording.then(() => recordOnce(kept, ended, replaying, this.#record)).catch(() => {});

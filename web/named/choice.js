@@ -4,7 +4,7 @@ import { dateOf, fromAddress, gameName, sameGame, todaysGame } from './named.js'
 import { dayGameName, playing, startsNext } from '../screen/wording.js';
 
 /**
- * @typedef {import('./named.js').Named} Named
+ * @typedef {import('./named.js').NamedGame} NamedGame
  * @typedef {import('../screen/notes.js').Notes} Notes
  * @typedef {import('../run/keep.js').LoadedRun} LoadedRun
  * @typedef {import('../run/keep.js').RunToPlay} RunToPlay
@@ -36,7 +36,7 @@ export function chooseGame(hash, now, saved) {
 
 // The note of which game is played, or null for an ordinary one.
 /**
- * @param {Named | null | undefined} named
+ * @param {NamedGame | null | undefined} named
  * @param {number} now
  */
 export function whichGame(named, now) {

@@ -8,8 +8,8 @@
 import { MAX_SEED, NAMED } from 'zaro-hangman-facts';
 
 /**
- * @typedef {{ kind: 'seed' | 'daily', seed: number }} Named a named game
- * @typedef {{ named?: Named, bad?: string }} AddressAsks what an address asks for
+ * @typedef {{ kind: 'seed' | 'daily', seed: number }} NamedGame a named game
+ * @typedef {{ named?: NamedGame, bad?: string }} AddressAsks what an address asks for
  */
 
 export { MAX_SEED };
@@ -19,7 +19,7 @@ export { MAX_SEED };
  * @returns {n is number}
  */
 export const isSeed = (n) => typeof n === 'number' && Number.isSafeInteger(n) && n >= 0 && n <= MAX_SEED;
-// The core's number for each kind of run the page names (hangman::Named).
+// The core's number for each kind of run the page names (hangman::NamedGame).
 export const KINDS = Object.freeze({ none: NAMED.none, seed: NAMED.seed, daily: NAMED.daily });
 const MONTHS = [
   'January',
@@ -77,7 +77,7 @@ export const isDaySeed = (seed) => dayNumber(seed) !== null;
 // The day's game by the player's calendar at `now` (milliseconds).
 /**
  * @param {number} now
- * @returns {Named}
+ * @returns {NamedGame}
  */
 export function todaysGame(now) {
   const date = new Date(now);
@@ -131,31 +131,31 @@ export function fromAddress(hash, now) {
 }
 
 /**
- * @param {Named | null | undefined} a
- * @param {Named | null | undefined} b
+ * @param {NamedGame | null | undefined} a
+ * @param {NamedGame | null | undefined} b
  */
 export const sameGame = (a, b) => a?.kind === b?.kind && a?.seed === b?.seed;
 
 // "15 December 2026" for a day's game.
-/** @param {Pick<Named, 'seed'>} named */
+/** @param {Pick<NamedGame, 'seed'>} named */
 export function dateOf({ seed }) {
   return `${seed % 100} ${MONTHS[(Math.floor(seed / 100) % 100) - 1]} ${Math.floor(seed / 10000)}`;
 }
 
 // "the game of 15 December 2026", "the game of seed 42".
-/** @param {Named} named */
+/** @param {NamedGame} named */
 export const gameName = (named) =>
   named.kind === 'daily' ? `the game of ${dateOf(named)}` : `the game of seed ${named.seed}`;
 
 // The fragment of the address that opens the game.
-/** @param {Named} named */
+/** @param {NamedGame} named */
 export const fragment = (named) => (named.kind === 'daily' ? `#daily=${named.seed}` : `#seed=${named.seed}`);
 
 // A named game of the right shape, as storage gives it back: a seed in its
 // range, or a day of the rule.
 /**
  * @param {unknown} value
- * @returns {value is Named}
+ * @returns {value is NamedGame}
  */
 export function isNamed(value) {
   if (typeof value !== 'object' || value === null) return false;

@@ -5,7 +5,7 @@ import { RESULT_COPIED, RESULT_NOT_COPIED, SHARE, shareText } from '../screen/wo
 import { share, shareAddress } from './share.js';
 
 /**
- * @typedef {import('./named.js').Named} Named
+ * @typedef {import('./named.js').NamedGame} NamedGame
  * @typedef {import('../screen/notes.js').Notes} Notes
  */
 
@@ -36,7 +36,7 @@ export class ShareOffer {
 // the notes, with a button that shares it and says what became of it.
 /**
  * @param {Notes} notes
- * @param {Named | null} named
+ * @param {NamedGame | null} named
  * @param {number} game
  * @param {number} points
  * @param {number} found

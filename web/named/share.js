@@ -5,14 +5,14 @@
 import { fragment } from './named.js';
 
 /**
- * @typedef {import('./named.js').Named} Named
+ * @typedef {import('./named.js').NamedGame} NamedGame
  * @typedef {'shared' | 'copied' | 'cancelled' | 'failed'} Shared what became of a share
  * @typedef {{ share?: (data: ShareData) => Promise<void>, clipboard?: Pick<Clipboard, 'writeText'> }} Sharing the browser's ways
  */
 
 // The page's own address, with the game's fragment if it is a named one.
 /**
- * @param {Named | null} named
+ * @param {NamedGame | null} named
  * @param {string} page
  */
 export function shareAddress(named, page) {

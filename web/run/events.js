@@ -7,7 +7,7 @@
 
 /**
  * @typedef {import('../game/game.js').WordView} WordView
- * @typedef {import('../named/named.js').Named} Named
+ * @typedef {import('../named/named.js').NamedGame} NamedGame
  * @typedef {import('./line.js').LineInput} LineInput
  */
 
@@ -15,7 +15,7 @@
  * A game that ended, as the core told it (its `ending` a hangman::Ending),
  * with the run it was played in.
  * @typedef {object} EndedGame
- * @property {Named | null} named
+ * @property {NamedGame | null} named
  * @property {string | null} run the run's identity (a game ends only in a run, which has one)
  * @property {number} game its number in the run
  * @property {number} points

@@ -19,7 +19,7 @@ import { readItem, writeItem } from '../storage.js';
 const FORM = 1;
 
 /**
- * @typedef {import('../named/named.js').Named} Named
+ * @typedef {import('../named/named.js').NamedGame} NamedGame
  * @typedef {import('./replay.js').KeptBatch} KeptBatch
  */
 
@@ -30,7 +30,7 @@ const FORM = 1;
  * @property {number} v the form (FORM)
  * @property {string} build
  * @property {string} id
- * @property {Named | null} named
+ * @property {NamedGame | null} named
  * @property {number[]} seeds
  * @property {KeptBatch[]} sent
  * @property {number} [recorded] how many of its games the player's record has taken
@@ -50,7 +50,7 @@ const FORM = 1;
  * not be read (`unreadable`).
  * @typedef {object} LoadedRun
  * @property {string} [id]
- * @property {Named | null} [named]
+ * @property {NamedGame | null} [named]
  * @property {number[]} [seeds]
  * @property {KeptBatch[]} [sent]
  * @property {number} [recorded]
@@ -63,7 +63,7 @@ const FORM = 1;
  * The run a page plays: a kept one (with its identity) or a new one.
  * @typedef {object} RunToPlay
  * @property {string} [id] a new run's is made here
- * @property {Named | null} [named]
+ * @property {NamedGame | null} [named]
  * @property {number[]} [seeds] the seeds of its games played before, given again
  * @property {KeptBatch[]} sent
  * @property {number} [recorded] how many of its games the record has taken already
@@ -118,7 +118,7 @@ export function loadRun(storage, build) {
     if (run.build !== build) return run.sent.length > 0 ? { otherBuild: true } : { none: true };
     return {
       id: run.id ?? newRunId(),
-      named: /** @type {Named | null} */ (run.named ?? null), // isNamed said so
+      named: /** @type {NamedGame | null} */ (run.named ?? null), // isNamed said so
       seeds: run.seeds,
       sent: typeof run.sent === 'string' ? asBatches(run.sent) : run.sent,
       recorded: /** @type {number} */ (run.recorded ?? 0), // checked above
@@ -156,7 +156,7 @@ export class KeptRun {
   #notes;
   /** @type {string} */
   #id;
-  /** @type {Named | null} */
+  /** @type {NamedGame | null} */
   #named;
   /** @type {number[]} every game's seed, an earlier life's first */
   #seeds;

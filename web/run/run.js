@@ -9,7 +9,7 @@ import { KeptRun, loadRun } from './keep.js';
 import { NOT_KEPT, NOT_KEPT_SINCE, OTHER_VERSION, RUN_ENDED, UNREADABLE } from '../screen/wording.js';
 
 /**
- * @typedef {import('../named/named.js').Named} Named
+ * @typedef {import('../named/named.js').NamedGame} NamedGame
  * @typedef {import('./keep.js').LoadedRun} LoadedRun
  * @typedef {import('./keep.js').RunToPlay} RunToPlay
  */
@@ -21,7 +21,7 @@ import { NOT_KEPT, NOT_KEPT_SINCE, OTHER_VERSION, RUN_ENDED, UNREADABLE } from '
  * @property {import('../screen/notes.js').Notes} notes
  * @property {import('./events.js').Events} events where what happens to the run is told
  * @property {import('../game/port.js').GamePort} port the game's side of the run
- * @property {(named: Named | null) => Promise<unknown>} play plays one whole run of the game `named` names (null: an ordinary one), resolving when it ends, rejecting if the game cannot load
+ * @property {(named: NamedGame | null) => Promise<unknown>} play plays one whole run of the game `named` names (null: an ordinary one), resolving when it ends, rejecting if the game cannot load
  * @property {() => boolean} updateWaits whether a newer version waits for the next new run
  * @property {(saved: LoadedRun) => Promise<boolean>} moves true if the page moves to another version (loads it) to play the run `saved` there
  * @property {(saved: LoadedRun) => RunToPlay} choose the run to play, given what storage kept

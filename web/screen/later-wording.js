@@ -17,7 +17,7 @@ export const UPDATED = 'A new version of the game is ready: it starts with the n
 // now are kept aside, and the ways out of a record that cannot be read.
 // Each goes once the record takes the games.
 /** @type {Record<AsideWhy, string>} */
-export const ASIDE = {
+export const ASIDE_NOTES = {
   refused: 'Your games cannot be kept on this device just now: the games played now are not in your record.',
   damaged:
     'Your record of games could not be read. It stays as it was until you choose: copy what was there, then start a new record with the games played since.',
@@ -26,10 +26,10 @@ export const ASIDE = {
 // The same when storage took them not even aside: this page alone holds
 // them, until it closes.
 /** @type {Record<AsideWhy, string>} */
-export const HELD_HERE = {
+export const HELD_NOTES = {
   refused:
     'Your games cannot be kept on this device just now: the games played now are held by this page alone, and are lost when it closes.',
-  damaged: `${ASIDE.damaged} Until then, this page alone holds them: they are lost when it closes.`,
+  damaged: `${ASIDE_NOTES.damaged} Until then, this page alone holds them: they are lost when it closes.`,
   newer:
     'Your record of games was written by a newer version of the game: the games played here are not added to it, and are lost when this page closes.',
 };

@@ -10,7 +10,7 @@ import { sayMask } from './spoken.js';
 /**
  * @typedef {import('../board/board-state.js').BoardState} BoardState
  * @typedef {import('../board/board-state.js').WordOutcome} WordOutcome
- * @typedef {import('../named/named.js').Named} Named
+ * @typedef {import('../named/named.js').NamedGame} NamedGame
  */
 
 // How the page words a count: "1 player", "2 players".
@@ -56,7 +56,7 @@ export const PLAY_HERE = 'Play here';
 // of 15 December 2026: 7 players found, 190 points". After play again a
 // named run's game has an order of its own: it is named.
 /**
- * @param {Named | null} named
+ * @param {NamedGame | null} named
  * @param {number} game
  * @param {number} points
  * @param {number} found

@@ -9,9 +9,9 @@ import { fromCode, toCode } from '../../played/code.js';
 import { ENDINGS } from '../../played/entry.js';
 import { merge, read, write } from '../../played/record.js';
 import { streaks } from '../../played/stats.js';
-import { ASIDE, KEY, PlayedStore } from '../../played/played-store.js';
+import { ASIDE_KEY, KEY, PlayedStore } from '../../played/played-store.js';
 import { recordNotices } from '../../played/played-notes.js';
-import { HELD_HERE } from '../../screen/later-wording.js';
+import { HELD_NOTES } from '../../screen/later-wording.js';
 import { anyDay, anyRunId, anySeed, dayAfter, fc } from './properties.js';
 import { memoryStorage } from './fakes.js';
 
@@ -187,7 +187,7 @@ const anyStep = fc.oneof(
     weight: 1,
     arbitrary: fc.record({
       act: fc.constant('overwrite'),
-      key: fc.constantFrom(KEY, ASIDE),
+      key: fc.constantFrom(KEY, ASIDE_KEY),
       text: fc.constantFrom('garbage', '{"v":2,"games":[]}'),
     }),
   },
@@ -224,11 +224,11 @@ test('every game added is in the record, aside in storage, or held by the page u
         const added = new Map();
         const where = () => ({
           record: new Set(gamesOf(held.get(KEY)).map(key)),
-          stored: new Set(gamesOf(held.get(ASIDE)).map(key)),
+          stored: new Set(gamesOf(held.get(ASIDE_KEY)).map(key)),
           page: new Set(store.load().aside.map(key)),
         });
         for (const step of steps) {
-          const before = { record: held.get(KEY), aside: held.get(ASIDE), writes: recordWrites };
+          const before = { record: held.get(KEY), aside: held.get(ASIDE_KEY), writes: recordWrites };
           const asked =
             step.act === 'clear' ||
             (step.act === 'startAnew' && before.record !== undefined && read(before.record).damaged);
@@ -249,7 +249,7 @@ test('every game added is in the record, aside in storage, or held by the page u
           }
           const now = where();
           const note = notes.get('games');
-          const alone = Object.values(HELD_HERE).includes(note);
+          const alone = Object.values(HELD_NOTES).includes(note);
           for (const [k] of added)
             assert.ok(
               now.record.has(k) || now.stored.has(k) || (now.page.has(k) && alone),
@@ -268,7 +268,7 @@ test('every game added is in the record, aside in storage, or held by the page u
           if (!asked && step.act !== 'overwrite') {
             if (unreadable(before.record)) assert.equal(held.get(KEY), before.record, 'a record this page cannot read');
             if (unreadable(before.aside))
-              assert.equal(held.get(ASIDE), before.aside, 'an aside list this page cannot read');
+              assert.equal(held.get(ASIDE_KEY), before.aside, 'an aside list this page cannot read');
           }
         }
       },

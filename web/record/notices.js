@@ -3,7 +3,7 @@
 // cannot be read, the ways out of it. The note goes once the record takes
 // the games.
 import { copy } from '../named/share.js';
-import { ASIDE, COPY_DAMAGED, HELD_HERE, START_ANEW } from '../screen/later-wording.js';
+import { ASIDE_NOTES, COPY_DAMAGED, HELD_NOTES, START_ANEW } from '../screen/later-wording.js';
 
 /**
  * @typedef {import('./played-store.js').Notice} Notice
@@ -29,6 +29,6 @@ export function recordNotices(notes, store) {
             { label: COPY_DAMAGED, keep: true, act: () => copy(text ?? '') },
             { label: START_ANEW, act: () => store().startAnew() },
           ];
-    notes.show('games', (alone ? HELD_HERE : ASIDE)[why], buttons);
+    notes.show('games', (alone ? HELD_NOTES : ASIDE_NOTES)[why], buttons);
   };
 }

@@ -48,7 +48,7 @@ import { readItem, writeItem } from '../storage.js';
 // These names never change (ci/unchanging holds them), or every record is lost.
 export const KEY = 'zaro-hangman-games';
 /** @public ci/unchanging holds it */
-export const ASIDE = 'zaro-hangman-games-aside'; // games kept aside from a record that cannot be read
+export const ASIDE_KEY = 'zaro-hangman-games-aside'; // games kept aside from a record that cannot be read
 /** @public ci/unchanging holds it */
 export const LOCK = 'zaro-hangman-games';
 
@@ -141,7 +141,7 @@ export class PlayedStore {
   clear() {
     return this.#locked(() => {
       if (!this.#write(KEY, write([]))) return 'refused';
-      this.#remove(ASIDE);
+      this.#remove(ASIDE_KEY);
       this.#taken();
       return 'cleared';
     });
@@ -157,7 +157,7 @@ export class PlayedStore {
       if (!this.#write(KEY, write(now.aside))) return 'refused';
       this.#alone = [];
       this.#said = null;
-      this.#remove(ASIDE);
+      this.#remove(ASIDE_KEY);
       this.#notice('started');
       return 'started';
     });
@@ -195,7 +195,7 @@ export class PlayedStore {
   #setAside(games, why, text = null) {
     const held = merge(this.#alone, games).games;
     const kept = this.#keptAside().games;
-    const stored = kept !== undefined && this.#write(ASIDE, write(merge(kept, held).games));
+    const stored = kept !== undefined && this.#write(ASIDE_KEY, write(merge(kept, held).games));
     this.#alone = stored ? [] : held;
     this.#noticeAside(why, text, this.#alone.length > 0);
     return stored ? 'aside' : 'held';
@@ -206,7 +206,7 @@ export class PlayedStore {
   // the note of games aside goes.
   #taken() {
     this.#alone = [];
-    if (this.#keptAside().games) this.#remove(ASIDE);
+    if (this.#keptAside().games) this.#remove(ASIDE_KEY);
     if (this.#said !== null) this.#notice('kept');
     this.#said = null;
   }
@@ -228,7 +228,7 @@ export class PlayedStore {
   // The games kept aside in storage: none, or a list this page cannot read.
   /** @returns {ReadRecord} */
   #keptAside() {
-    const text = readItem(this.#storage, ASIDE, null);
+    const text = readItem(this.#storage, ASIDE_KEY, null);
     return text === null ? { games: [] } : read(text);
   }
 

@@ -24,7 +24,7 @@ const MOST_GAMES = 2 ** 31; // in one run
 /** @type {Record<NamedGame['kind'], string>} */
 const LETTERS = { seed: 's', daily: 'd' };
 
-/** @typedef {import('../named/named.js').Named} NamedGame */
+/** @typedef {import('../named/named.js').NamedGame} NamedGame */
 
 /**
  * An entry as the record keeps it: the end (seconds since the epoch), the

@@ -4,7 +4,7 @@
 // is said of them, the names earlier pages used, and its changes under a lock.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { ASIDE, KEY, PlayedStore } from '../../played/played-store.js';
+import { ASIDE_KEY, KEY, PlayedStore } from '../../played/played-store.js';
 import { entryOf } from '../../played/entry.js';
 import { write } from '../../played/record.js';
 import { memoryStorage } from './fakes.js';
@@ -100,7 +100,7 @@ test('games kept aside come back into the record at its first write storage take
   const cases = [
     ['aside in storage, the record refused', { [KEY]: write([A]) }, 'record'],
     ['held by this page alone, every write refused', { [KEY]: write([A]) }, 'all'],
-    ['aside by an earlier page', { [KEY]: write([A]), [ASIDE]: write([B]) }, 'none'],
+    ['aside by an earlier page', { [KEY]: write([A]), [ASIDE_KEY]: write([B]) }, 'none'],
   ];
   for (const [name, items, refused] of cases) {
     const { held, storage, store, refuse } = setUp(items, { refuse: refused });
@@ -114,7 +114,7 @@ test('games kept aside come back into the record at its first write storage take
       assert.deepEqual(page.load().aside, [], `${name}: none aside`);
       assert.deepEqual(page.shown(), [A, B, LATER], `${name}: in its totals and its code`);
     }
-    assert.equal(held.has(ASIDE), false, `${name}: the aside list gone`);
+    assert.equal(held.has(ASIDE_KEY), false, `${name}: the aside list gone`);
     assert.equal(await store.add([B]), 'there', name);
     assert.deepEqual(store.load().games, [A, B, LATER], `${name}: once`);
   }
@@ -153,23 +153,23 @@ test('an aside list this page cannot read is never written over: the games are t
   for (const [record, items, refused, said] of cases)
     for (const list of [NEWER, 'garbage']) {
       const name = `${record}, aside ${list}`;
-      const { held, store, noticed, refuse } = setUp({ ...items, [ASIDE]: list }, { refuse: refused });
+      const { held, store, noticed, refuse } = setUp({ ...items, [ASIDE_KEY]: list }, { refuse: refused });
       assert.equal(await store.add([B]), 'held', name);
-      assert.equal(held.get(ASIDE), list, `${name}: the aside list untouched`);
+      assert.equal(held.get(ASIDE_KEY), list, `${name}: the aside list untouched`);
       assert.deepEqual(noticed, [said], `${name}: noticed`);
       assert.deepEqual(store.load().aside, [B], `${name}: this page holds it`);
       if (refused === 'none') continue;
       refuse('none');
       assert.equal(await store.add([LATER]), 'added', name);
       assert.deepEqual(store.load().games, [A, B, LATER], `${name}: the record takes it`);
-      assert.equal(held.get(ASIDE), list, `${name}: the aside list still untouched`);
+      assert.equal(held.get(ASIDE_KEY), list, `${name}: the aside list still untouched`);
     }
 });
 
 test('the player may end what this page cannot read: a new record in place of a damaged one, or start over', async () => {
   const cases = [
-    ['a new record', { [KEY]: 'garbage', [ASIDE]: NEWER }, (store) => store.startAnew(), 'started', [B]],
-    ['start over', { [KEY]: NEWER, [ASIDE]: 'garbage' }, (store) => store.clear(), 'cleared', []],
+    ['a new record', { [KEY]: 'garbage', [ASIDE_KEY]: NEWER }, (store) => store.startAnew(), 'started', [B]],
+    ['start over', { [KEY]: NEWER, [ASIDE_KEY]: 'garbage' }, (store) => store.clear(), 'cleared', []],
   ];
   for (const [name, items, choose, result, games] of cases) {
     const { held, store } = setUp(items);
@@ -199,22 +199,22 @@ test('start over empties the record', async () => {
 });
 
 test('start over empties the record and the games kept aside, here and in storage', async () => {
-  const { held, storage, store } = setUp({ [KEY]: 'garbage', [ASIDE]: write([B]) });
+  const { held, storage, store } = setUp({ [KEY]: 'garbage', [ASIDE_KEY]: write([B]) });
   assert.equal(await store.add([A]), 'aside');
   assert.equal(await store.clear(), 'cleared');
   assert.deepEqual(store.load().games, []);
   assert.deepEqual(store.load().aside, []);
-  assert.equal(held.has(ASIDE), false);
+  assert.equal(held.has(ASIDE_KEY), false);
   assert.deepEqual(new PlayedStore(storage).load().aside, [], 'another page finds none aside either');
 });
 
 test('a new record takes the games kept aside, by this page and earlier ones, and none stay aside', async () => {
-  const { held, storage, store } = setUp({ [KEY]: 'garbage', [ASIDE]: write([A]) });
+  const { held, storage, store } = setUp({ [KEY]: 'garbage', [ASIDE_KEY]: write([A]) });
   assert.equal(await store.add([LATER]), 'aside');
   assert.equal(await store.startAnew(), 'started');
   assert.deepEqual(store.load().games, [A, LATER]);
   assert.deepEqual(store.load().aside, []);
-  assert.equal(held.has(ASIDE), false);
+  assert.equal(held.has(ASIDE_KEY), false);
   assert.deepEqual(new PlayedStore(storage).load().aside, [], 'another page finds none aside either');
 });
 
@@ -222,7 +222,7 @@ test('a record that can be read, or a newer one, is kept as it is rather than st
   const cases = [
     ['no record yet', {}],
     ['a record', { [KEY]: write([A]) }],
-    ['a record, with games kept aside while it could not be written', { [KEY]: write([A]), [ASIDE]: write([B]) }],
+    ['a record, with games kept aside while it could not be written', { [KEY]: write([A]), [ASIDE_KEY]: write([B]) }],
     ["a newer page's record", { [KEY]: '{"v":2,"games":"whatever it holds"}' }],
   ];
   for (const [name, items] of cases) {
@@ -235,13 +235,13 @@ test('a record that can be read, or a newer one, is kept as it is rather than st
 
 test('games kept aside are shown while the record cannot be read, and the record once it holds games', () => {
   const cases = [
-    ['a damaged record', { [KEY]: 'garbage', [ASIDE]: write([B]) }, { games: undefined, aside: [B] }, [B]],
-    ["a newer page's record", { [KEY]: '{"v":2}', [ASIDE]: write([B]) }, { games: undefined, aside: [B] }, [B]],
-    ['a record and games aside', { [KEY]: write([A]), [ASIDE]: write([B]) }, { games: [A], aside: [B] }, [A]],
-    ['an empty record and games aside', { [KEY]: write([]), [ASIDE]: write([B]) }, { games: [], aside: [B] }, [B]],
+    ['a damaged record', { [KEY]: 'garbage', [ASIDE_KEY]: write([B]) }, { games: undefined, aside: [B] }, [B]],
+    ["a newer page's record", { [KEY]: '{"v":2}', [ASIDE_KEY]: write([B]) }, { games: undefined, aside: [B] }, [B]],
+    ['a record and games aside', { [KEY]: write([A]), [ASIDE_KEY]: write([B]) }, { games: [A], aside: [B] }, [A]],
+    ['an empty record and games aside', { [KEY]: write([]), [ASIDE_KEY]: write([B]) }, { games: [], aside: [B] }, [B]],
     ['nothing aside', { [KEY]: write([A]) }, { games: [A], aside: [] }, [A]],
     ['nothing at all', {}, { games: [], aside: [] }, []],
-    ['damaged games aside', { [KEY]: write([A]), [ASIDE]: 'garbage' }, { games: [A], aside: [] }, [A]],
+    ['damaged games aside', { [KEY]: write([A]), [ASIDE_KEY]: 'garbage' }, { games: [A], aside: [] }, [A]],
   ];
   for (const [name, items, { games, aside }, shown] of cases) {
     const { store } = setUp(items);
@@ -295,7 +295,7 @@ test("with locks, every change waits for the record's lock, held meanwhile by an
   const cases = [
     ['a game added', {}, (store) => store.add([A]), 'added'],
     ['start over', { [KEY]: write([A]) }, (store) => store.clear(), 'cleared'],
-    ['a new record', { [KEY]: 'garbage', [ASIDE]: write([A]) }, (store) => store.startAnew(), 'started'],
+    ['a new record', { [KEY]: 'garbage', [ASIDE_KEY]: write([A]) }, (store) => store.startAnew(), 'started'],
   ];
   const { asked, grant } = useHeldLocks(t);
   for (const [name, items, change, result] of cases) {
