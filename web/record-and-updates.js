@@ -5,10 +5,10 @@
 // of it is on the way to the prompt nor to the player's first answer; the service worker keeps it with every other
 // file, so it loads offline too.
 import { Updates } from './offline/update.js';
-import { RECORDED_ENDING } from './played/entry.js';
-import { recordNotices } from './played/played-notes.js';
-import { PlayedStore } from './played/played-store.js';
-import { PlayedView } from './played/played-view.js';
+import { RECORDED_ENDING } from './record/entry.js';
+import { recordNotices } from './record/notices.js';
+import { RecordStore } from './record/store.js';
+import { RecordView } from './record/view.js';
 
 /**
  * What this module needs of the page.
@@ -23,20 +23,20 @@ import { PlayedView } from './played/played-view.js';
  * What it gives the page.
  * @typedef {object} RecordAndUpdates
  * @property {() => boolean} updateWaits whether a newer version waits for the next new run
- * @property {import('./run/recording.js').Record} ended a game ended: it goes into the record
+ * @property {import('./run/recording.js').Recorder} ended a game ended: it goes into the record
  * @property {() => void} openRecord "Your games" opened
  */
 
-// A game that ended, as the run tells it, into the record `played`: what
+// A game that ended, as the run tells it, into the record `record`: what
 // became of it (recording.js).
 /**
- * @param {PlayedStore} played
+ * @param {RecordStore} record
  * @param {import('./run/events.js').EndedGame} game
  * @returns {Promise<import('./run/recording.js').Recorded>}
  */
-export function recordEnded(played, { named, run, game, points, found, ending }) {
+export function recordEnded(record, { named, run, game, points, found, ending }) {
   if (run === null) return Promise.resolve('refused');
-  return played.record({ named, run, game, points, found, ending: RECORDED_ENDING[ending] });
+  return record.record({ named, run, game, points, found, ending: RECORDED_ENDING[ending] });
 }
 
 // Starts the record, "Your games" and updates; after the page's first
@@ -47,17 +47,17 @@ export function recordEnded(played, { named, run, game, points, found, ending })
  */
 export function startRecordAndUpdates({ notes, storage, dialog, version }) {
   const updates = new Updates(version, notes);
-  /** @type {PlayedStore} */
-  const played = new PlayedStore(
+  /** @type {RecordStore} */
+  const record = new RecordStore(
     storage,
-    recordNotices(notes, () => played),
+    recordNotices(notes, () => record),
   );
-  const view = new PlayedView(dialog, played);
+  const view = new RecordView(dialog, record);
   updates.keepForOffline();
-  played.keep();
+  record.keep();
   return {
     updateWaits: () => updates.waiting,
-    ended: (game) => recordEnded(played, game),
+    ended: (game) => recordEnded(record, game),
     openRecord: () => view.open(),
   };
 }

@@ -34,14 +34,14 @@ export class GamePort {
   #kept = null; // the run as storage keeps it
   #decoder = new TextDecoder(); // the text of the bytes the game writes
   #read = false; // whether the game has read in this run
-  /** @type {import('../run/recording.js').Record} */
+  /** @type {import('../run/recording.js').Recorder} */
   #record;
   #recording = Promise.resolve(); // games go into the record in the order they ended
 
   /**
    * @param {Events} events
    * @param {Transcript} transcript where the player's lines are echoed
-   * @param {import('../run/recording.js').Record} record where each game that ends goes
+   * @param {import('../run/recording.js').Recorder} record where each game that ends goes
    */
   constructor(events, transcript, record) {
     this.#events = events;

@@ -1,6 +1,6 @@
 // The record as one line of plain text, to carry it to another device, and
 // back: ZBH<format>:<the stored record in base64>:<its checksum>.
-import { FORMAT, read, write } from './record.js';
+import { FORMAT, read, write } from './format.js';
 
 /** @typedef {import('./entry.js').Entry} Entry */
 

@@ -6,17 +6,17 @@ import { copy } from '../named/share.js';
 import { ASIDE_NOTES, COPY_DAMAGED, HELD_NOTES, START_ANEW } from '../screen/later-wording.js';
 
 /**
- * @typedef {import('./played-store.js').Notice} Notice
- * @typedef {import('./played-store.js').PlayedStore} PlayedStore
+ * @typedef {import('./store.js').Notice} Notice
+ * @typedef {import('./store.js').RecordStore} RecordStore
  * @typedef {Pick<import('../screen/notes.js').Notes, 'show' | 'clear'>} RecordNotes the page's notes
  */
 
-// The `notice` a PlayedStore is handed: says what became of the games in the
+// The `notice` a RecordStore is handed: says what became of the games in the
 // notes' place for the record. `store` is asked for only when a button is
 // pressed, so it may be the store being made.
 /**
  * @param {RecordNotes} notes
- * @param {() => Pick<PlayedStore, 'startAnew'>} store
+ * @param {() => Pick<RecordStore, 'startAnew'>} store
  * @returns {Notice}
  */
 export function recordNotices(notes, store) {

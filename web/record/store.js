@@ -11,13 +11,13 @@
 // says it to the player). They go into the record with its first write that
 // storage takes, and are aside no longer.
 import { entryOf, isEntry, playerDate } from './entry.js';
-import { merge, read, write } from './record.js';
+import { merge, read, write } from './format.js';
 import { readItem, writeItem } from '../storage.js';
 
 /**
  * @typedef {import('./entry.js').Entry} Entry
  * @typedef {import('./entry.js').RecordedGame} RecordedGame
- * @typedef {import('./record.js').ReadRecord} ReadRecord
+ * @typedef {import('./format.js').ReadRecord} ReadRecord
  */
 
 /**
@@ -52,7 +52,7 @@ export const ASIDE_KEY = 'zaro-hangman-games-aside'; // games kept aside from a 
 /** @public ci/unchanging holds it */
 export const LOCK = 'zaro-hangman-games';
 
-export class PlayedStore {
+export class RecordStore {
   /** @type {RecordStorage} */
   #storage;
   /** @type {Notice} */

@@ -5,7 +5,7 @@
 // or its button, and the keyboard goes back where it was.
 import { CLEAN_POINTS, playerDate } from './entry.js';
 import { fromCode, toCode } from './code.js';
-import { merge } from './record.js';
+import { merge } from './format.js';
 import { LAST_SHOWN, summary } from './stats.js';
 import { dateOf } from '../named/named.js';
 import { share } from '../named/share.js';
@@ -31,23 +31,23 @@ import { foundAndPoints } from '../screen/wording.js';
 
 /**
  * @typedef {import('./stats.js').LastGame} LastGame
- * @typedef {import('./played-store.js').PlayedStore} PlayedStore
+ * @typedef {import('./store.js').RecordStore} RecordStore
  */
 
 const CHART = { width: 300, height: 100 };
 const day = (/** @type {number} */ seed) => dateOf({ seed });
 
-export class PlayedView {
+export class RecordView {
   /** @type {HTMLDialogElement} */
   #dialog;
-  /** @type {PlayedStore} */
+  /** @type {RecordStore} */
   #store;
   /** @type {Element | null} */
   #from = null; // what had the keyboard before the dialog opened
 
   /**
    * @param {HTMLDialogElement} dialog
-   * @param {PlayedStore} store
+   * @param {RecordStore} store
    */
   constructor(dialog, store) {
     this.#dialog = dialog;

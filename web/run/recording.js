@@ -19,7 +19,7 @@
 
 /**
  * Where games go: the player's record.
- * @typedef {(game: EndedGame) => Promise<Recorded>} Record
+ * @typedef {(game: EndedGame) => Promise<Recorded>} Recorder
  */
 
 // Records `game` of the run `kept`, which the game ended while `replaying`
@@ -28,7 +28,7 @@
  * @param {KeptRun} kept
  * @param {EndedGame} game
  * @param {boolean} replaying
- * @param {Record} record
+ * @param {Recorder} record
  */
 export async function recordOnce(kept, game, replaying, record) {
   if (kept.recordedBefore(game.game)) return;

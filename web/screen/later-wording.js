@@ -2,18 +2,18 @@
 // prompt (record-and-updates.js): the player's record and "Your games", and updates.
 // They are kept apart from the first screen's words (wording.js) so that
 // none of them is on the way to that prompt.
-import { FORMAT } from '../played/record.js';
+import { FORMAT } from '../record/format.js';
 import { plural } from './wording.js';
 
 /**
- * @typedef {import('../played/code.js').Refusal} Refusal
- * @typedef {import('../played/played-store.js').AsideWhy} AsideWhy
+ * @typedef {import('../record/code.js').Refusal} Refusal
+ * @typedef {import('../record/store.js').AsideWhy} AsideWhy
  */
 
 // A newer version of the site is kept and waits (offline/update.js).
 export const UPDATED = 'A new version of the game is ready: it starts with the next new game.';
 
-// The notes of the record (played/played-notes.js): why the games played
+// The notes of the record (record/notices.js): why the games played
 // now are kept aside, and the ways out of a record that cannot be read.
 // Each goes once the record takes the games.
 /** @type {Record<AsideWhy, string>} */
@@ -36,7 +36,7 @@ export const HELD_NOTES = {
 export const COPY_DAMAGED = 'Copy what was there';
 export const START_ANEW = 'Start a new record';
 
-// "Your games" (played/played-view.js): its figures, each named.
+// "Your games" (record/view.js): its figures, each named.
 export const FIGURES = Object.freeze({
   played: 'Games played',
   found: 'Players found in all',

@@ -21,7 +21,7 @@ import {
   waitInPage,
 } from './browser.js';
 import { forEachEngine } from './engines.js';
-import { KEY as RECORD } from '../../played/played-store.js';
+import { KEY as RECORD } from '../../record/store.js';
 import { RUN } from '../../run/tabs.js';
 import { CLEARED } from '../../screen/later-wording.js';
 import { NOT_LOADED, TRY_AGAIN } from '../../screen/wording.js';
@@ -33,7 +33,7 @@ const AGAIN = 'Press 2 and hit enter to quit';
 const keptRun = (page) => page.script((key) => localStorage.getItem(key), RUN);
 const rows = (page) => page.script(() => document.querySelectorAll('#played [data-part="table"] tbody tr').length);
 // The games the record holds, as storage has them: each an entry whose
-// fourth field is the game's number in its run (played/entry.js).
+// fourth field is the game's number in its run (record/entry.js).
 const recordedGames = (page) => page.script((key) => JSON.parse(localStorage.getItem(key)).games, RECORD);
 
 // Waits for the note that the game could not be loaded; returns the selector

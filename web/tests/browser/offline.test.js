@@ -22,7 +22,7 @@ import {
 import { forEachEngine } from './engines.js';
 import { UPDATED, changedSite, newModule, versionCaches, visit } from './versions.js';
 import { RUN as KEY } from '../../run/tabs.js';
-import { KEY as PLAYED } from '../../played/played-store.js';
+import { KEY as PLAYED } from '../../record/store.js';
 
 const updateNote = (page) => page.script(() => document.querySelector('[data-note="update"]')?.textContent ?? null);
 const playedGames = (page) =>

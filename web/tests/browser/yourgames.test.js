@@ -17,8 +17,8 @@ import {
   openRecord,
 } from './browser.js';
 import { forEachEngine } from './engines.js';
-import { toCode } from '../../played/code.js';
-import { KEY } from '../../played/played-store.js';
+import { toCode } from '../../record/code.js';
+import { KEY } from '../../record/store.js';
 
 const PAUSE = 'Press any key to continue . . .';
 const AGAIN = 'Press 2 and hit enter to quit';

@@ -5,8 +5,8 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { CLEAN_POINTS, ENDING, PLAYERS } from 'zaro-hangman-facts';
-import { ENDINGS, entryOf, RECORDED_ENDING } from '../../played/entry.js';
-import { read, write } from '../../played/record.js';
+import { ENDINGS, entryOf, RECORDED_ENDING } from '../../record/entry.js';
+import { read, write } from '../../record/format.js';
 
 const RUN = 'a1b2c3d4e5f60718';
 const DAY = 20261215;

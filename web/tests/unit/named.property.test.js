@@ -6,8 +6,8 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { chooseGame } from '../../named/choice.js';
 import { fragment, fromAddress } from '../../named/named.js';
-import { entryOf } from '../../played/entry.js';
-import { read, write } from '../../played/record.js';
+import { entryOf } from '../../record/entry.js';
+import { read, write } from '../../record/format.js';
 import { anyNamed, anySeed, calendarDay, fc } from './properties.js';
 
 const NOON = new Date(2026, 11, 15, 12).getTime();

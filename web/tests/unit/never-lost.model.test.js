@@ -17,8 +17,8 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { ENDING } from 'zaro-hangman-facts';
 import { GamePort } from '../../game/port.js';
-import { PlayedStore } from '../../played/played-store.js';
-import { fieldsOf } from '../../played/entry.js';
+import { RecordStore } from '../../record/store.js';
+import { fieldsOf } from '../../record/entry.js';
 import { recordEnded } from '../../record-and-updates.js';
 import { Events } from '../../run/events.js';
 import { loadRun } from '../../run/keep.js';
@@ -126,7 +126,7 @@ function pageLife(dev, identify) {
     drained: () => new Promise((resolve) => frames.push(() => resolve(undefined))),
   };
   const notes = { show: () => {}, clear: () => {} };
-  const record = new PlayedStore(storage);
+  const record = new RecordStore(storage);
   const port = new GamePort(events, /** @type {any} */ (transcript), (game) => recordEnded(record, game));
   const loaded = deferred();
   const run = new Run({
@@ -210,7 +210,7 @@ test('the run and the record hold through any page lives and faults, at any mome
       const records = () =>
         new Map(
           (JSON.parse(dev.memory.getItem(RECORD) ?? '{"games":[]}').games ?? []).map(
-            (/** @type {import('../../played/entry.js').Entry} */ entry) => [fieldsOf(entry).points, entry],
+            (/** @type {import('../../record/entry.js').Entry} */ entry) => [fieldsOf(entry).points, entry],
           ),
         );
       /** @type {Set<number>} the games the record took, by their points, since the last "Start over" */

@@ -3,7 +3,7 @@
 // once storage takes the record again or a new record starts.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { recordNotices } from '../../played/played-notes.js';
+import { recordNotices } from '../../record/notices.js';
 
 function setUp() {
   const shown = new Map();

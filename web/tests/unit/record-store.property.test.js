@@ -5,12 +5,12 @@
 // and the store, through any turns of storage, never loses a game unsaid.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { fromCode, toCode } from '../../played/code.js';
-import { ENDINGS } from '../../played/entry.js';
-import { merge, read, write } from '../../played/record.js';
-import { streaks } from '../../played/stats.js';
-import { ASIDE_KEY, KEY, PlayedStore } from '../../played/played-store.js';
-import { recordNotices } from '../../played/played-notes.js';
+import { fromCode, toCode } from '../../record/code.js';
+import { ENDINGS } from '../../record/entry.js';
+import { merge, read, write } from '../../record/format.js';
+import { streaks } from '../../record/stats.js';
+import { ASIDE_KEY, KEY, RecordStore } from '../../record/store.js';
+import { recordNotices } from '../../record/notices.js';
 import { HELD_NOTES } from '../../screen/later-wording.js';
 import { anyDay, anyRunId, anySeed, dayAfter, fc } from './properties.js';
 import { memoryStorage } from './fakes.js';
@@ -105,7 +105,7 @@ test('one game with one field wrong refuses the whole record and its code, and n
         setItem: (k, v) => held.set(k, v),
         removeItem: (k) => held.delete(k),
       };
-      const store = new PlayedStore(storage);
+      const store = new RecordStore(storage);
       await store.add([bad]);
       assert.equal(held.get(KEY), text);
       held.set(KEY, write(games));
@@ -215,7 +215,7 @@ test('every game added is in the record, aside in storage, or held by the page u
         };
         const notes = new Map();
         const shownNotes = { show: (kind, text) => notes.set(kind, text), clear: (kind) => notes.delete(kind) };
-        const store = new PlayedStore(
+        const store = new RecordStore(
           storage,
           recordNotices(shownNotes, () => store),
         );

@@ -4,9 +4,9 @@
 // is said of them, the names earlier pages used, and its changes under a lock.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { ASIDE_KEY, KEY, PlayedStore } from '../../played/played-store.js';
-import { entryOf } from '../../played/entry.js';
-import { write } from '../../played/record.js';
+import { ASIDE_KEY, KEY, RecordStore } from '../../record/store.js';
+import { entryOf } from '../../record/entry.js';
+import { write } from '../../record/format.js';
 import { memoryStorage } from './fakes.js';
 
 const GAME = { at: 1797249600000, day: 20261214, named: null, game: 1, points: 10, found: 1, ending: 0 };
@@ -33,7 +33,7 @@ function setUp(items = {}, { refuse = 'none' } = {}) {
     },
   };
   const noticed = [];
-  const store = new PlayedStore(storage, (...said) => noticed.push(said));
+  const store = new RecordStore(storage, (...said) => noticed.push(said));
   return { held: memory.items, storage, store, noticed, refuse: (how) => (refusing = how) };
 }
 
@@ -93,7 +93,7 @@ test('storage that takes nothing: what was kept is untouched, and this page alon
   assert.deepEqual(Object.fromEntries(held), { [KEY]: kept });
   assert.deepEqual(noticed, [['refused', null, true]], 'held by this page alone');
   assert.deepEqual(store.load().aside, [B], 'this page keeps it meanwhile');
-  assert.deepEqual(new PlayedStore(storage).load().aside, [], 'and no other page has it');
+  assert.deepEqual(new RecordStore(storage).load().aside, [], 'and no other page has it');
 });
 
 test('games kept aside come back into the record at its first write storage takes, once each, and none stay aside', async () => {
@@ -109,7 +109,7 @@ test('games kept aside come back into the record at its first write storage take
     assert.deepEqual(store.shown(), [A], `${name}: the record shown as it is meanwhile`);
     refuse('none');
     assert.equal(await store.add([LATER]), 'added', name);
-    for (const page of [store, new PlayedStore(storage)]) {
+    for (const page of [store, new RecordStore(storage)]) {
       assert.deepEqual(page.load().games, [A, B, LATER], `${name}: in the record`);
       assert.deepEqual(page.load().aside, [], `${name}: none aside`);
       assert.deepEqual(page.shown(), [A, B, LATER], `${name}: in its totals and its code`);
@@ -138,7 +138,7 @@ test("refusals are noticed once a stretch, again when this page alone comes to h
     noticed.length = 0;
     await store.add([G[i]]);
     assert.deepEqual(noticed, said, `${name}: noticed`);
-    assert.deepEqual(new PlayedStore(storage).load().aside, aside, `${name}: aside in storage`);
+    assert.deepEqual(new RecordStore(storage).load().aside, aside, `${name}: aside in storage`);
     assert.deepEqual(store.load().aside, [...aside, ...alone], `${name}: aside, with this page's own`);
   }
   assert.deepEqual(store.load().games, G.slice(0, 5), 'the record took every game but the last');
@@ -205,7 +205,7 @@ test('start over empties the record and the games kept aside, here and in storag
   assert.deepEqual(store.load().games, []);
   assert.deepEqual(store.load().aside, []);
   assert.equal(held.has(ASIDE_KEY), false);
-  assert.deepEqual(new PlayedStore(storage).load().aside, [], 'another page finds none aside either');
+  assert.deepEqual(new RecordStore(storage).load().aside, [], 'another page finds none aside either');
 });
 
 test('a new record takes the games kept aside, by this page and earlier ones, and none stay aside', async () => {
@@ -215,7 +215,7 @@ test('a new record takes the games kept aside, by this page and earlier ones, an
   assert.deepEqual(store.load().games, [A, LATER]);
   assert.deepEqual(store.load().aside, []);
   assert.equal(held.has(ASIDE_KEY), false);
-  assert.deepEqual(new PlayedStore(storage).load().aside, [], 'another page finds none aside either');
+  assert.deepEqual(new RecordStore(storage).load().aside, [], 'another page finds none aside either');
 });
 
 test('a record that can be read, or a newer one, is kept as it is rather than started anew', async () => {
