@@ -6,18 +6,18 @@ import { dayGameName, playing, startsNext } from '../screen/wording.js';
 /**
  * @typedef {import('./named.js').NamedGame} NamedGame
  * @typedef {import('../screen/notes.js').Notes} Notes
- * @typedef {import('../run/keep.js').LoadedRun} LoadedRun
+ * @typedef {import('../run/stored-run.js').LoadedRun} LoadedRun
  * @typedef {import('../run/keep.js').RunToPlay} RunToPlay
  * @typedef {{ run: RunToPlay, note: string | null, forget: boolean }} Choice
  */
 
-// The run to play for the address `hash` at `now` (milliseconds), given what
-// loadRun found (`saved`): { run: { named, seeds, sent }, note, forget }.
-// A kept run comes first, unless nothing was typed in it yet; the game the
-// address names then waits for the next new run, and `note` says so (or why
-// the address names no game). `forget` is true once the address has served:
-// later runs are ordinary, and a reload plays on the kept run.
 /**
+ * The run to play for the address `hash` at `now` (milliseconds), given what
+ * loadRun found (`saved`): { run, note, forget }. A kept run comes first,
+ * unless nothing was typed in it yet; the game the address names then waits
+ * for the next new run, and `note` says so (or why the address names no
+ * game). `forget` is true once the address has served: later runs are
+ * ordinary, and a reload plays on the kept run.
  * @param {string} hash
  * @param {number} now
  * @param {LoadedRun} saved
@@ -25,17 +25,17 @@ import { dayGameName, playing, startsNext } from '../screen/wording.js';
  */
 export function chooseGame(hash, now, saved) {
   const link = fromAddress(hash, now);
-  const resume = saved.seeds !== undefined && ((saved.sent?.length ?? 0) > 0 || !link.named);
+  const resumed = saved.kind === 'kept' && (saved.run.sent.length > 0 || !link.named) ? saved.run : null;
   /** @type {RunToPlay} */
-  const run = resume ? { ...saved, sent: saved.sent ?? [] } : { named: link.named ?? null, seeds: [], sent: [] };
+  const run = resumed ?? { named: link.named ?? null, seeds: [], sent: [] };
   if (link.bad) return { run, note: link.bad, forget: true };
-  if (resume && link.named && !sameGame(link.named, saved.named))
+  if (resumed && link.named && !sameGame(link.named, resumed.named))
     return { run, note: startsNext(gameName(link.named)), forget: false };
   return { run, note: null, forget: link.named !== undefined };
 }
 
-// The note of which game is played, or null for an ordinary one.
 /**
+ * The note of which game is played, or null for an ordinary one.
  * @param {NamedGame | null | undefined} named
  * @param {number} now
  */
@@ -45,9 +45,9 @@ export function whichGame(named, now) {
   return playing(named.kind === 'daily' ? dayGameName(dateOf(named)) : gameName(named), isToday);
 }
 
-// The page's choice for this run: the notes shown, the address taken away
-// once it has served. Returns the run to play.
 /**
+ * The page's choice for this run: the notes shown, the address taken away
+ * once it has served. Returns the run to play.
  * @param {Notes} notes
  * @param {LoadedRun} saved
  * @returns {RunToPlay}

@@ -12,7 +12,7 @@ import { readItem, tabStorage, writeItem } from '../storage.js';
 const MOVED = 'zaro-hangman-followed'; // in the tab's session storage; its name from before moves were called so
 
 /**
- * @typedef {import('../run/keep.js').LoadedRun} Saved what loadRun found
+ * @typedef {import('../run/stored-run.js').LoadedRun} Saved what loadRun found
  * @typedef {{
  *   keptVersion: () => Promise<string | null>,
  *   newestVersion: () => Promise<string | null>,
@@ -20,9 +20,9 @@ const MOVED = 'zaro-hangman-followed'; // in the tab's session storage; its name
  * }} WorkerRecord what the worker has
  */
 
-// The newest version the worker has, if it is not `mine` and all its files
-// are kept; else null. `record` reads what the worker wrote.
 /**
+ * The newest version the worker has, if it is not `mine` and all its files
+ * are kept; else null. `record` reads what the worker wrote.
  * @param {string} mine
  * @param {Pick<WorkerRecord, 'newestVersion' | 'hasVersion'>} [record]
  * @returns {Promise<string | null>}
@@ -33,10 +33,10 @@ export async function newerVersion(mine, record = { newestVersion, hasVersion })
   return (await record.hasVersion(newest)) ? newest : null;
 }
 
-// The version a page of `mine` must load before it starts the run `saved`,
-// or null to start here. Only a page a worker serves (`controlled`) can be
-// given another version by a reload. Ask once this page holds its files.
 /**
+ * The version a page of `mine` must load before it starts the run `saved`,
+ * or null to start here. Only a page a worker serves (`controlled`) can be
+ * given another version by a reload. Ask once this page holds its files.
  * @param {string} mine
  * @param {Saved} saved
  * @param {boolean} controlled
@@ -45,18 +45,18 @@ export async function newerVersion(mine, record = { newestVersion, hasVersion })
  */
 export async function versionToMoveTo(mine, saved, controlled, record = { keptVersion, newestVersion, hasVersion }) {
   if (!controlled) return null;
-  if (saved.otherBuild) {
+  if (saved.kind === 'other-build') {
     const kept = await record.keptVersion();
     return kept !== null && kept !== mine && (await record.hasVersion(kept)) ? kept : null;
   }
-  if ((saved.sent?.length ?? 0) > 0 || (await record.hasVersion(mine))) return null;
+  if ((saved.kind === 'kept' && saved.run.sent.length > 0) || (await record.hasVersion(mine))) return null;
   return newerVersion(mine, record);
 }
 
-// Loads the page anew to reach `version`, unless this tab already did so for
-// it: a worker that served this version again anyway must not make the page
-// reload for ever. Returns whether it reloads.
 /**
+ * Loads the page anew to reach `version`, unless this tab already did so for
+ * it: a worker that served this version again anyway must not make the page
+ * reload for ever. Returns whether it reloads.
  * @param {string} version
  * @param {() => void} reload
  * @param {import('../storage.js').PageStorage} session
@@ -68,18 +68,20 @@ export function moveTo(version, reload, session = tabStorage()) {
   return true;
 }
 
-// A run has started here: a later reload may move again.
-/** @param {import('../storage.js').PageStorage} session */
+/**
+ * A run has started here: a later reload may move again.
+ * @param {import('../storage.js').PageStorage} session
+ */
 export function settled(session = tabStorage()) {
   writeItem(session, MOVED, null);
 }
 
-// Whether this page loads another version to play `saved` there (see
-// versionToMoveTo), once it holds its own files (`held`); `reload` loads the
-// page anew, taking the run with it. A page no worker serves (`controlled`)
-// can be given no other version, and no worker deletes the files it loaded:
-// it starts at once, without waiting for its hold.
 /**
+ * Whether this page loads another version to play `saved` there (see
+ * versionToMoveTo), once it holds its own files (`held`); `reload` loads the
+ * page anew, taking the run with it. A page no worker serves (`controlled`)
+ * can be given no other version, and no worker deletes the files it loaded:
+ * it starts at once, without waiting for its hold.
  * @param {string} mine
  * @param {Saved} saved
  * @param {Promise<void>} held

@@ -5,58 +5,18 @@
 // game's output stood when it went, from which the game plays the same run
 // again, to the same screen. A run belongs to the build of the game that
 // made it, and its service worker is told which version of the site that
-// is; an ended run is not kept.
+// is; an ended run is not kept. Its form in storage, and what a page reads
+// back from it, are stored-run.js's.
 
-import { isNamed, isSeed } from '../named/named.js';
 import { forgetKeptVersion, keepVersion } from '../offline/channel.js';
 import { RUN } from './tabs.js';
-import { isRunId, newRunId } from './run-id.js';
-import { readItem, writeItem } from '../storage.js';
-
-// The form of a kept run this page writes. Runs kept before it had a number
-// (none: form 1, with or without an identity, lines as text or as batches)
-// are read as they are; a later form is not this page's to play.
-const FORM = 1;
+import { newRunId } from './run-id.js';
+import { storedText } from './stored-run.js';
+import { writeItem } from '../storage.js';
 
 /**
  * @typedef {import('../named/named.js').NamedGame} NamedGame
  * @typedef {import('./replay.js').KeptBatch} KeptBatch
- */
-
-/**
- * A kept run as storage holds it, in this page's form: the build that made
- * it, its identity, its game, each game's seed, every batch sent.
- * @typedef {object} StoredRun
- * @property {number} v the form (FORM)
- * @property {string} build
- * @property {string} id
- * @property {NamedGame | null} named
- * @property {number[]} seeds
- * @property {KeptBatch[]} sent
- * @property {number} [recorded] how many of its games the player's record has taken
- */
-
-/**
- * What storage gave back, before it is checked: any JSON at all (a field of
- * a value that is no object is undefined), each field looked at before it
- * is trusted.
- * @typedef {{ [field in keyof StoredRun]?: unknown } | null} Unchecked
- */
-
-/**
- * What loadRun found: a run this build can play again (`id`, `named`,
- * `seeds` to give again, `sent`), or one flag that says why not: nothing
- * kept (`none`), a run of another build (`otherBuild`), or one that could
- * not be read (`unreadable`).
- * @typedef {object} LoadedRun
- * @property {string} [id]
- * @property {NamedGame | null} [named]
- * @property {number[]} [seeds]
- * @property {KeptBatch[]} [sent]
- * @property {number} [recorded]
- * @property {true} [none]
- * @property {true} [otherBuild]
- * @property {true} [unreadable]
  */
 
 /**
@@ -68,65 +28,6 @@ const FORM = 1;
  * @property {KeptBatch[]} sent
  * @property {number} [recorded] how many of its games the record has taken already
  */
-
-// Lines sent as one text, as this page kept them before it kept batches:
-// a batch a line, each going when the game would wait.
-const AT_ANY_WAIT = Number.MAX_SAFE_INTEGER;
-/**
- * @param {string} text
- * @returns {KeptBatch[]}
- */
-const asBatches = (text) => (text.match(/[^\n]*\n|[^\n]+$/g) ?? []).map((line) => [AT_ANY_WAIT, line]);
-
-/**
- * @param {unknown} batch
- * @returns {batch is KeptBatch}
- */
-const isBatch = (batch) =>
-  Array.isArray(batch) &&
-  batch.length === 2 &&
-  Number.isSafeInteger(batch[0]) &&
-  batch[0] >= 0 &&
-  typeof batch[1] === 'string';
-
-// What storage holds for a run, if it is one this build can play again,
-// or why not. A run kept before runs had an identity is given one.
-/**
- * @param {import('../storage.js').PageStorage} storage
- * @param {string} build
- * @returns {LoadedRun}
- */
-export function loadRun(storage, build) {
-  const text = readItem(storage, RUN, undefined);
-  if (text === undefined) return { unreadable: true };
-  if (text === null) return { none: true };
-  try {
-    /** @type {Unchecked} */
-    const run = JSON.parse(text);
-    if (
-      typeof run?.build !== 'string' ||
-      !Array.isArray(run.seeds) ||
-      (run.v !== undefined && run.v !== FORM) ||
-      !(typeof run.sent === 'string' || (Array.isArray(run.sent) && run.sent.every(isBatch))) ||
-      !run.seeds.every(isSeed) ||
-      (run.named !== undefined && run.named !== null && !isNamed(run.named)) ||
-      (run.id !== undefined && !isRunId(run.id)) ||
-      (run.recorded !== undefined && !(Number.isSafeInteger(run.recorded) && Number(run.recorded) >= 0))
-    )
-      return { unreadable: true };
-    // A run in which nothing was typed has nothing to lose.
-    if (run.build !== build) return run.sent.length > 0 ? { otherBuild: true } : { none: true };
-    return {
-      id: run.id ?? newRunId(),
-      named: /** @type {NamedGame | null} */ (run.named ?? null), // isNamed said so
-      seeds: run.seeds,
-      sent: typeof run.sent === 'string' ? asBatches(run.sent) : run.sent,
-      recorded: /** @type {number} */ (run.recorded ?? 0), // checked above
-    };
-  } catch {
-    return { unreadable: true };
-  }
-}
 
 /**
  * What a kept run tells the page of storage: `refused(earlier)` at the start
@@ -173,10 +74,10 @@ export class KeptRun {
   #workerWrites = Promise.resolve(); // what the worker reads is written in order
   #written = 0; // bytes the game has written in this life of the run: where each batch of lines went
 
-  // `version` is the site's, told to the service worker while the run is
-  // kept; `run` is the game chosen: a kept one (with its identity, seeds and
-  // batches) or a new one, whose identity is made here.
   /**
+   * `version` is the site's, told to the service worker while the run is
+   * kept; `run` is the game chosen: a kept one (with its identity, seeds and
+   * batches) or a new one, whose identity is made here.
    * @param {import('../storage.js').PageStorage} storage
    * @param {{ build: string, version: string }} made the build that plays the run, and the site's version
    * @param {StorageNotes} notes
@@ -210,10 +111,10 @@ export class KeptRun {
     return this.#named;
   }
 
-  // The seed of an ordinary run's next game: as it was the first time for a
-  // game played again, else the clock's second at `now`, as the console game
-  // seeds.
   /**
+   * The seed of an ordinary run's next game: as it was the first time for a
+   * game played again, else the clock's second at `now`, as the console game
+   * seeds.
    * @param {number} now milliseconds
    * @returns {number}
    */
@@ -226,8 +127,8 @@ export class KeptRun {
     return seed;
   }
 
-  // A batch of lines sent in this life, with where the game's output stood.
   /**
+   * A batch of lines sent in this life, with where the game's output stood.
    * @param {string} text
    * @param {number} at
    */
@@ -236,22 +137,28 @@ export class KeptRun {
     this.#dirty = true;
   }
 
-  // The game wrote `count` bytes more.
-  /** @param {number} count */
+  /**
+   * The game wrote `count` bytes more.
+   * @param {number} count
+   */
   wrote(count) {
     this.#written += count;
   }
 
-  // Whether game `number` of this run is in the record already: taken in an
-  // earlier life, and so, if "Start over" has cleared it since, to stay out.
-  /** @param {number} number */
+  /**
+   * Whether game `number` of this run is in the record already: taken in an
+   * earlier life, and so, if "Start over" has cleared it since, to stay out.
+   * @param {number} number
+   */
   recordedBefore(number) {
     return number <= this.#recorded;
   }
 
-  // The record has taken game `number`: kept at once, so that a reload does
-  // not give it again.
-  /** @param {number} number */
+  /**
+   * The record has taken game `number`: kept at once, so that a reload does
+   * not give it again.
+   * @param {number} number
+   */
   recorded(number) {
     if (number <= this.#recorded) return;
     this.#recorded = number;
@@ -259,20 +166,22 @@ export class KeptRun {
     this.save();
   }
 
-  // An earlier life went past the copy storage kept, and the record holds its
-  // games from `number` on under this identity: from here the run is a run of
-  // its own, under a new identity, its games before `number` recorded.
-  /** @param {number} number */
+  /**
+   * An earlier life went past the copy storage kept, and the record holds its
+   * games from `number` on under this identity: from here the run is a run of
+   * its own, under a new identity, its games before `number` recorded.
+   * @param {number} number
+   */
   branch(number) {
     this.#id = newRunId();
     this.#recorded = Math.max(this.#recorded, number - 1);
     this.#dirty = true;
   }
 
-  // What the run's line (line.js) tells it: each batch of lines sent is kept
-  // with where the game's output stood, and the run is saved whenever the
-  // game waits for the player, before `tell` tells the page so.
   /**
+   * What the run's line (line.js) tells it: each batch of lines sent is kept
+   * with where the game's output stood, and the run is saved whenever the
+   * game waits for the player, before `tell` tells the page so.
    * @param {(event: { type: 'waiting' }) => void} tell
    * @returns {import('./line.js').LineHooks}
    */
@@ -291,16 +200,8 @@ export class KeptRun {
   // as the page is hidden.
   save() {
     if (!this.#dirty || this.#stopped) return;
-    const stored = /** @satisfies {StoredRun} */ ({
-      v: FORM,
-      build: this.#build,
-      id: this.#id,
-      named: this.#named,
-      seeds: this.#seeds,
-      sent: this.#sent,
-      recorded: this.#recorded,
-    });
-    if (!this.#write(JSON.stringify(stored))) return;
+    const run = { id: this.#id, named: this.#named, seeds: this.#seeds, sent: this.#sent, recorded: this.#recorded };
+    if (!this.#write(storedText(this.#build, run))) return;
     this.#dirty = false;
     // Once something was typed there is a run to lose: the newest version waits for it.
     this.#writeForWorker(this.#sent.length > 0);
@@ -327,9 +228,11 @@ export class KeptRun {
     this.#stopped = true;
   }
 
-  // Writes for the worker whether a run of this version is kept, unless it
-  // is written already; a refused write is made again at the next save.
-  /** @param {boolean} keep */
+  /**
+   * Writes for the worker whether a run of this version is kept, unless it
+   * is written already; a refused write is made again at the next save.
+   * @param {boolean} keep
+   */
   #writeForWorker(keep) {
     if (this.#asked === keep) return;
     this.#asked = keep;
@@ -340,9 +243,11 @@ export class KeptRun {
       });
   }
 
-  // The kept run written, or taken away (null); whether storage took it. The
-  // page hears when a stretch of refusals starts and when it ends.
-  /** @param {string | null} text */
+  /**
+   * The kept run written, or taken away (null); whether storage took it. The
+   * page hears when a stretch of refusals starts and when it ends.
+   * @param {string | null} text
+   */
   #write(text) {
     if (!writeItem(this.#storage, RUN, text)) {
       if (!this.#refusing) this.#notes.refused(this.#held);

@@ -5,12 +5,13 @@
 // the page's events (events.js); the game itself is played through its
 // port (port.js).
 import { BUILD, VERSION } from '../offline/version.js';
-import { KeptRun, loadRun } from './keep.js';
+import { KeptRun } from './keep.js';
+import { loadRun } from './stored-run.js';
 import { NOT_KEPT, NOT_KEPT_SINCE, OTHER_VERSION, RUN_ENDED, UNREADABLE } from '../screen/wording.js';
 
 /**
  * @typedef {import('../named/named.js').NamedGame} NamedGame
- * @typedef {import('./keep.js').LoadedRun} LoadedRun
+ * @typedef {import('./stored-run.js').LoadedRun} LoadedRun
  * @typedef {import('./keep.js').RunToPlay} RunToPlay
  */
 
@@ -59,8 +60,8 @@ export class Run {
     if (await this.#page.moves(saved)) return;
     if (this.#state !== State.starting) return; // another tab took the run meanwhile
     events.tell({ type: 'started' });
-    if (saved.otherBuild) events.tell({ type: 'shown', text: OTHER_VERSION });
-    if (saved.unreadable) notes.show('storage', UNREADABLE);
+    if (saved.kind === 'other-build') events.tell({ type: 'shown', text: OTHER_VERSION });
+    if (saved.kind === 'unreadable') notes.show('storage', UNREADABLE);
     const chosen = this.#page.choose(saved);
     const kept = new KeptRun(
       storage,
@@ -101,9 +102,9 @@ export class Run {
     return true;
   }
 
-  // Another tab has the run, from the start or taken from this one
-  // (`taken`): this one writes no more; `playHere` plays it here again.
   /**
+   * Another tab has the run, from the start or taken from this one
+   * (`taken`): this one writes no more; `playHere` plays it here again.
    * @param {boolean} taken
    * @param {() => unknown} playHere
    */

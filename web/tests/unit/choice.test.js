@@ -7,9 +7,11 @@ import { chooseGame, whichGame } from '../../named/choice.js';
 const NOON = Date.UTC(2026, 11, 15, 12); // 15 December 2026 in every zone from -11 to +11
 const seed42 = { kind: 'seed', seed: 42 };
 const day = { kind: 'daily', seed: 20261215 };
-const none = { none: true };
-const typedIn = (named) => ({ named, seeds: [7], sent: [[100, 'k\n']] });
-const untyped = (named) => ({ named, seeds: [7], sent: [] });
+const ID = '0123456789abcdef';
+const none = { kind: 'none' };
+const kept = (run) => ({ kind: 'kept', run });
+const typedIn = (named) => ({ id: ID, named, seeds: [7], sent: [[100, 'k\n']], recorded: 0 });
+const untyped = (named) => ({ id: ID, named, seeds: [7], sent: [], recorded: 0 });
 const fresh = (named) => ({ named, seeds: [], sent: [] });
 
 test('the address against what storage kept', () => {
@@ -25,31 +27,31 @@ test('the address against what storage kept', () => {
     [
       'a kept run with lines typed comes first; the address waits, said',
       '#seed=42',
-      typedIn(null),
+      kept(typedIn(null)),
       { run: typedIn(null), note: 'The game of seed 42 starts with the next new run.', forget: false },
     ],
     [
       'a kept run of that very game plays on; the address has served',
       '#seed=42',
-      typedIn(seed42),
+      kept(typedIn(seed42)),
       { run: typedIn(seed42), note: null, forget: true },
     ],
     [
       'a kept run with nothing typed gives way to the address',
       '#daily',
-      untyped(null),
+      kept(untyped(null)),
       { run: fresh(day), note: null, forget: true },
     ],
     [
       'no address: the kept run, typed in or not',
       '',
-      untyped(seed42),
+      kept(untyped(seed42)),
       { run: untyped(seed42), note: null, forget: false },
     ],
     [
       'a bad address is said, forgotten, and the kept run plays',
       '#seed=x',
-      typedIn(null),
+      kept(typedIn(null)),
       {
         run: typedIn(null),
         note: 'The address names no game: "x" is not a seed, a number from 0 to 4294967295. An ordinary game is played.',
@@ -59,13 +61,13 @@ test('the address against what storage kept', () => {
     [
       'a run storage could not read is a new one',
       '',
-      { unreadable: true },
+      { kind: 'unreadable' },
       { run: fresh(null), note: null, forget: false },
     ],
     [
       "another build's run is a new one",
       '#seed=42',
-      { otherBuild: true },
+      { kind: 'other-build' },
       { run: fresh(seed42), note: null, forget: true },
     ],
   ];

@@ -1,138 +1,14 @@
-// The kept run, on its own: what storage gives back, in every shape it has
-// been kept in, and what each life of a run writes, tells and gives again.
+// The kept run, on its own: what each life of a run writes, tells and gives
+// again (what storage gives back is stored-run.test.js's).
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { KeptRun, loadRun } from '../../run/keep.js';
+import { KeptRun } from '../../run/keep.js';
+import { loadRun } from '../../run/stored-run.js';
 import { memoryStorage, useGlobal } from './fakes.js';
 
 const BUILD = 'build-0123456789abcdef';
-const stored = (value) => ({
-  getItem: () => (value === null ? null : typeof value === 'string' ? value : JSON.stringify(value)),
-});
-const ANY_WAIT = Number.MAX_SAFE_INTEGER;
 const ID = '0123456789abcdef';
 const RUN = 'zaro-hangman-run';
-
-test('what storage gives back', () => {
-  const seed1 = { kind: 'seed', seed: 1 };
-  const cases = [
-    ['nothing kept', null, { none: true }],
-    [
-      'a run of this build',
-      {
-        build: BUILD,
-        id: ID,
-        named: seed1,
-        seeds: [],
-        sent: [
-          [812, 'k\n'],
-          [1020, 'o\ni\n'],
-        ],
-      },
-      {
-        id: ID,
-        named: seed1,
-        seeds: [],
-        sent: [
-          [812, 'k\n'],
-          [1020, 'o\ni\n'],
-        ],
-      },
-    ],
-    [
-      'an ordinary run kept before it named its game',
-      { build: BUILD, id: ID, seeds: [1765785600], sent: [] },
-      { id: ID, named: null, seeds: [1765785600], sent: [] },
-    ],
-    [
-      'lines kept as one text: a batch a line, each at a wait',
-      { build: BUILD, id: ID, seeds: [5], sent: 'hu\n\nx\nyz' },
-      {
-        id: ID,
-        named: null,
-        seeds: [5],
-        sent: [
-          [ANY_WAIT, 'hu\n'],
-          [ANY_WAIT, '\n'],
-          [ANY_WAIT, 'x\n'],
-          [ANY_WAIT, 'yz'],
-        ],
-      },
-    ],
-    [
-      'no lines kept as one text',
-      { build: BUILD, id: ID, seeds: [5], sent: '' },
-      { id: ID, named: null, seeds: [5], sent: [] },
-    ],
-    [
-      'a batch sent before the game wrote anything, and the widest seeds',
-      { build: BUILD, id: ID, named: { kind: 'seed', seed: 0 }, seeds: [0, 4294967295], sent: [[0, 'h\n']] },
-      { id: ID, named: { kind: 'seed', seed: 0 }, seeds: [0, 4294967295], sent: [[0, 'h\n']] },
-    ],
-    [
-      'a run of this form',
-      { v: 1, build: BUILD, id: ID, named: null, seeds: [3], sent: [[7, 'q\n']] },
-      { id: ID, named: null, seeds: [3], sent: [[7, 'q\n']] },
-    ],
-    [
-      'a run that counts the games the record has taken',
-      { v: 1, build: BUILD, id: ID, named: null, seeds: [3, 4], sent: [[7, 'q\n']], recorded: 1 },
-      { id: ID, named: null, seeds: [3, 4], sent: [[7, 'q\n']], recorded: 1 },
-    ],
-    [
-      'a count of games below 0',
-      { v: 1, build: BUILD, id: ID, seeds: [], sent: [], recorded: -1 },
-      { unreadable: true },
-    ],
-    [
-      'a count of games that is no whole number',
-      { build: BUILD, seeds: [], sent: [], recorded: 0.5 },
-      { unreadable: true },
-    ],
-    ['a later form', { v: 2, build: BUILD, id: ID, named: null, seeds: [3], sent: [] }, { unreadable: true }],
-    ['an identity of the wrong shape', { build: BUILD, id: 'x', seeds: [], sent: [] }, { unreadable: true }],
-    [
-      "another build's run with lines typed",
-      { build: 'build-x', seeds: [5], sent: [[1, 'h\n']] },
-      { otherBuild: true },
-    ],
-    ["another build's run with nothing typed is no run", { build: 'build-x', seeds: [5], sent: [] }, { none: true }],
-    ['not JSON', '{"build', { unreadable: true }],
-    ['no build', { seeds: [], sent: [] }, { unreadable: true }],
-    ['a seed past 2^32 - 1', { build: BUILD, seeds: [2 ** 32], sent: [] }, { unreadable: true }],
-    ['a batch of the wrong shape', { build: BUILD, seeds: [], sent: [[-1, 'h\n']] }, { unreadable: true }],
-    [
-      "a day's game whose seed is no date",
-      { build: BUILD, named: { kind: 'daily', seed: 5 }, seeds: [], sent: [] },
-      { unreadable: true },
-    ],
-    [
-      "a day's game of the year 100",
-      { build: BUILD, named: { kind: 'daily', seed: 1001215 }, seeds: [], sent: [] },
-      { unreadable: true },
-    ],
-    [
-      'a named game of no kind',
-      { build: BUILD, named: { kind: 'x', seed: 1 }, seeds: [], sent: [] },
-      { unreadable: true },
-    ],
-  ];
-  // A run kept before it counted its recorded games has none recorded.
-  for (const [name, value, expected] of cases)
-    assert.deepEqual(loadRun(stored(value), BUILD), 'id' in expected ? { recorded: 0, ...expected } : expected, name);
-  assert.deepEqual(
-    loadRun(
-      {
-        getItem: () => {
-          throw new Error('denied');
-        },
-      },
-      BUILD,
-    ),
-    { unreadable: true },
-    'storage refused',
-  );
-});
 
 // A kept run on storage in memory that refuses every write while `refusing`
 // is set, and the notes it gives the page: ['refused', earlier] and ['taken'].
@@ -182,11 +58,13 @@ test('a run kept before runs had an identity is given one, and keeps it', () => 
   const storage = memoryStorage();
   storage.setItem(RUN, JSON.stringify({ build: BUILD, seeds: [5], sent: [[1, 'h\n']] }));
   const loaded = loadRun(storage, BUILD);
-  assert.match(loaded.id ?? '', /^[0-9a-f]{16}$/);
+  assert.equal(loaded.kind, 'kept');
+  const { id } = loaded.run;
+  assert.match(id, /^[0-9a-f]{16}$/);
   const notes = { refused: () => assert.fail('refused'), taken: () => {} };
-  new KeptRun(storage, { build: BUILD, version: 'version-a' }, notes, { sent: [], ...loaded }).save();
-  assert.equal(loadRun(storage, BUILD).id, loaded.id);
-  assert.notEqual(new KeptRun(storage, { build: BUILD, version: 'v' }, notes).id, loaded.id, 'a new run has its own');
+  new KeptRun(storage, { build: BUILD, version: 'version-a' }, notes, loaded.run).save();
+  assert.deepEqual(loadRun(storage, BUILD), loaded, 'the same identity, and all else as it was');
+  assert.notEqual(new KeptRun(storage, { build: BUILD, version: 'v' }, notes).id, id, 'a new run has its own');
 });
 
 test('a run played again holds all it held from the start, is given its seeds again, then the clock', () => {

@@ -15,9 +15,13 @@ test('the version a run must start in', async () => {
     newestVersion: async () => newest,
     hasVersion: async (v) => files.includes(v),
   });
-  const newRun = { none: true };
-  const resumed = { seeds: [1], sent: [[10, 'e\n']] };
-  const other = { otherBuild: true };
+  const newRun = { kind: 'none' };
+  const kept = (sent) => ({
+    kind: 'kept',
+    run: { id: '0123456789abcdef', named: null, seeds: [1], sent, recorded: 0 },
+  });
+  const resumed = kept([[10, 'e\n']]);
+  const other = { kind: 'other-build' };
   const cases = [
     ['a new run, its files kept', newRun, true, { newest: 'version-b', files: [MINE, 'version-b'] }, null],
     [
@@ -32,7 +36,7 @@ test('the version a run must start in', async () => {
     ['a new run with no worker serving the page', newRun, false, { newest: 'version-b', files: ['version-b'] }, null],
     [
       'a kept run with nothing typed is a new run',
-      { seeds: [], sent: [] },
+      kept([]),
       true,
       { newest: 'version-b', files: ['version-b'] },
       'version-b',
@@ -89,10 +93,10 @@ test('a tab moves to a version once: a second reload for the same version is ref
 test('only a page a worker serves waits for its hold on its files before it starts', async () => {
   const never = new Promise(() => {});
   const reload = () => assert.fail('no version to move to');
-  const served = moveForRun(MINE, { none: true }, never, reload, true);
+  const served = moveForRun(MINE, { kind: 'none' }, never, reload, true);
   const first = await Promise.race([served.then(() => 'started'), new Promise((r) => setImmediate(() => r('waits')))]);
   assert.equal(first, 'waits', 'served by a worker: its files are held first');
-  assert.equal(await moveForRun(MINE, { none: true }, never, reload, false), false, 'no worker: it starts at once');
+  assert.equal(await moveForRun(MINE, { kind: 'none' }, never, reload, false), false, 'no worker: it starts at once');
 });
 
 test('a page a worker serves reloads once into the version its new run must start in', async (t) => {
@@ -105,7 +109,7 @@ test('a page a worker serves reloads once into the version its new run must star
   let reloads = 0;
   const reload = () => ++reloads;
   const run = (/** @type {typeof record} */ has) =>
-    moveForRun(MINE, { none: true }, Promise.resolve(), reload, true, has);
+    moveForRun(MINE, { kind: 'none' }, Promise.resolve(), reload, true, has);
   assert.equal(await run(record), true, 'its own files are gone: the newer version plays it');
   assert.equal(await run(record), false, 'served the same page again: it plays here');
   assert.equal(await run({ ...record, newestVersion: async () => MINE }), false, 'nothing newer');

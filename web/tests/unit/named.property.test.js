@@ -50,7 +50,7 @@ test('every game an address can start is one the record keeps and reads back', (
     fc.string({ maxLength: 12 }).map((s) => `#seed=${s}`),
     fc.string({ maxLength: 12 }).map((s) => `#${s}`),
   );
-  const none = { none: true };
+  const none = { kind: 'none' };
   fc.assert(
     fc.property(anyHash, fc.integer({ min: Date.UTC(1970, 0, 1), max: Date.UTC(2200, 0, 1) }), (hash, now) => {
       const { named } = chooseGame(hash, now, none).run;

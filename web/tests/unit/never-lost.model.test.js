@@ -21,8 +21,8 @@ import { RecordStore } from '../../record/store.js';
 import { fieldsOf } from '../../record/entry.js';
 import { recordEnded } from '../../record-and-updates.js';
 import { Events } from '../../run/events.js';
-import { loadRun } from '../../run/keep.js';
 import { Run } from '../../run/run.js';
+import { loadRun } from '../../run/stored-run.js';
 import { BUILD } from '../../offline/version.js';
 import { deferred, memoryStorage, useGlobal } from './fakes.js';
 import { fc } from './properties.js';
@@ -137,7 +137,7 @@ function pageLife(dev, identify) {
     play: () => loaded.promise.then(() => fakeGame(port, identify)),
     updateWaits: () => false,
     moves: async () => false,
-    choose: (saved) => (saved.sent ? { ...saved, sent: saved.sent } : { named: null, seeds: [], sent: [] }),
+    choose: (saved) => (saved.kind === 'kept' ? saved.run : { named: null, seeds: [], sent: [] }),
   });
   const line = () => {
     /** @type {import('../../run/line.js').LineInput | null} */
@@ -236,7 +236,10 @@ test('the run and the record hold through any page lives and faults, at any mome
       };
       let life = pageLife(dev, identify);
       let heard = 0; // the events of this life looked at
-      const lines = () => (loadRun(dev.memory, BUILD).sent ?? []).map(([, text]) => text).join('');
+      const lines = () => {
+        const saved = loadRun(dev.memory, BUILD);
+        return (saved.kind === 'kept' ? saved.run.sent : []).map(([, text]) => text).join('');
+      };
       const typed = () => answered.map(({ text }) => text).join('');
       for (const step of steps) {
         clock += 1000;

@@ -73,7 +73,7 @@ function runOnPage({
     // The page's choice: the kept run if there is one, else a new ordinary one.
     choose: (saved) => {
       chosenFrom.push(saved);
-      return saved.sent ? { ...saved, sent: saved.sent } : { named: null, seeds: [], sent: [] };
+      return saved.kind === 'kept' ? saved.run : { named: null, seeds: [], sent: [] };
     },
   });
   const kept = () => JSON.parse(storage.items.get(RUN) ?? 'null');

@@ -1,9 +1,10 @@
 // The kept run read back from storage, for any text at all: one of its known
-// shapes, never a throw; and any field out of range makes it unreadable
-// (the page then starts afresh and says so).
+// shapes, never a throw; any field out of range makes it unreadable (the
+// page then starts afresh and says so); and what this page writes it reads
+// back as it was.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { loadRun } from '../../run/keep.js';
+import { loadRun, storedText } from '../../run/stored-run.js';
 import { anyNamed, anyRunId, anySeed, fc } from './properties.js';
 
 const BUILD = 'build-0123456789abcdef';
@@ -23,17 +24,23 @@ const anyRun = fc.record(
   { requiredKeys: ['build', 'seeds', 'sent'] },
 );
 
-// What loadRun may answer, and nothing else.
+// What loadRun may answer, and nothing else: a kind with nothing beside it,
+// or a kept run with exactly its fields, each in range.
 function isKnownShape(loaded) {
   const keys = Object.keys(loaded).sort().join(',');
-  if (['none', 'unreadable', 'otherBuild'].includes(keys)) return loaded[keys] === true;
+  if (keys === 'kind') return ['none', 'other-build', 'unreadable'].includes(loaded.kind);
+  if (keys !== 'kind,run' || loaded.kind !== 'kept') return false;
+  const { run } = loaded;
   return (
-    keys === 'id,named,recorded,seeds,sent' &&
-    Number.isSafeInteger(loaded.recorded) &&
-    loaded.recorded >= 0 &&
-    /^[0-9a-f]{16}$/.test(loaded.id) &&
-    loaded.seeds.every((s) => Number.isInteger(s) && s >= 0 && s < 2 ** 32) &&
-    loaded.sent.every(([at, text]) => Number.isSafeInteger(at) && at >= 0 && typeof text === 'string')
+    Object.keys(run).sort().join(',') === 'id,named,recorded,seeds,sent' &&
+    Number.isSafeInteger(run.recorded) &&
+    run.recorded >= 0 &&
+    /^[0-9a-f]{16}$/.test(run.id) &&
+    (run.named === null || ['daily', 'seed'].includes(run.named.kind)) &&
+    Array.isArray(run.seeds) &&
+    run.seeds.every((s) => Number.isInteger(s) && s >= 0 && s < 2 ** 32) &&
+    Array.isArray(run.sent) &&
+    run.sent.every(([at, text]) => Number.isSafeInteger(at) && at >= 0 && typeof text === 'string')
   );
 }
 
@@ -57,10 +64,32 @@ test('a kept run of this build with its fields in range plays again as it was', 
   fc.assert(
     fc.property(anyRun, (run) => {
       const loaded = loadRun(stored(JSON.stringify({ ...run, build: BUILD })), BUILD);
-      assert.deepEqual(loaded.seeds, run.seeds);
-      assert.deepEqual(loaded.named, run.named ?? null);
-      if (run.id) assert.equal(loaded.id, run.id);
-      assert.equal(loaded.recorded, run.recorded ?? 0);
+      assert.equal(loaded.kind, 'kept');
+      assert.deepEqual(loaded.run.seeds, run.seeds);
+      assert.deepEqual(loaded.run.named, run.named ?? null);
+      if (run.id) assert.equal(loaded.run.id, run.id);
+      assert.equal(loaded.run.recorded, run.recorded ?? 0);
+    }),
+  );
+});
+
+test('a run this page writes reads back as it was, and as no run in another build until a line is typed', () => {
+  const anyWritten = fc.record(
+    {
+      id: anyRunId,
+      named: fc.option(anyNamed, { nil: null }),
+      seeds: fc.array(anySeed, { maxLength: 5 }),
+      sent: fc.array(anyBatch, { maxLength: 5 }),
+      recorded: fc.nat(),
+    },
+    { noNullPrototype: true },
+  );
+  fc.assert(
+    fc.property(anyWritten, (run) => {
+      const text = storedText(BUILD, run);
+      assert.deepEqual(loadRun(stored(text), BUILD), { kind: 'kept', run });
+      const elsewhere = loadRun(stored(text), 'build-ffffffffffffffff');
+      assert.deepEqual(elsewhere, { kind: run.sent.length > 0 ? 'other-build' : 'none' });
     }),
   );
 });
@@ -93,7 +122,7 @@ test('a field out of range makes the run unreadable', () => {
     );
   fc.assert(
     fc.property(anyBadRun, (run) => {
-      assert.deepEqual(loadRun(stored(JSON.stringify(run)), BUILD), { unreadable: true }, JSON.stringify(run));
+      assert.deepEqual(loadRun(stored(JSON.stringify(run)), BUILD), { kind: 'unreadable' }, JSON.stringify(run));
     }),
   );
 });
