@@ -5,7 +5,7 @@
 import { Queue } from './queue.js';
 
 /**
- * A batch of lines sent together, as a kept run holds it (keep.js): where
+ * A batch of lines sent together, as a kept run holds it (stored-run.js): where
  * the game's output stood, in bytes written, and the text sent.
  * @typedef {[at: number, text: string]} KeptBatch
  */
