@@ -1,26 +1,15 @@
 // The board beside the transcript: the word as tiles, the gallows, the misses
 // left, the player's place and points, and every character tried, marked on
-// the keypad where there is one. It draws what the core tells of each word
-// (game.js), at most once a frame however fast a paste plays, and says
-// nothing by itself: the announcer stays the one voice. A player may hide
-// it; the choice is kept on the device.
-import { markKeys } from '../screen/keypad.js';
-import { boardOf, keyStates } from './board-state.js';
+// the keypad where there is one (keypad-marks.js). It draws what the core
+// tells of each word (game.js), at most once a frame however fast a paste
+// plays, and says nothing by itself: the announcer stays the one voice. A
+// player may hide it (hidden.js); the choice is kept on the device.
+import { boardOf } from './board-state.js';
 import { drawParts, gallowsParts } from './gallows.js';
-import { readItem, writeItem } from '../storage.js';
+import { hidingButton } from './hidden.js';
+import { markTried } from './keypad-marks.js';
 import { part } from '../screen/parts.js';
-import {
-  BOARD_TOGGLE,
-  drawingName,
-  lastText,
-  MARKS,
-  missesLeftText,
-  scoreText,
-  triedName,
-  wordName,
-} from '../screen/wording.js';
-
-const HIDDEN = 'zaro-hangman-board-hidden';
+import { drawingName, lastText, MARKS, missesLeftText, scoreText, triedName, wordName } from '../screen/wording.js';
 
 /** @typedef {import('../game/game.js').WordView} WordView */
 /** @typedef {import('./board-state.js').BoardState} BoardState */
@@ -45,10 +34,10 @@ export class Board {
   /** @type {boolean} */
   #off;
 
-  // `root` the board's region, `keypad` the keypad's region, `toggle` the
-  // button that hides it, `storage` where the choice is kept, `frame` the
-  // page's next frame, which it draws in.
   /**
+   * `root` the board's region, `keypad` the keypad's region, `toggle` the
+   * button that hides it, `storage` where the choice is kept, `frame` the
+   * page's next frame, which it draws in.
    * @param {HTMLElement} root
    * @param {{
    *   keypad: HTMLElement,
@@ -62,23 +51,17 @@ export class Board {
     this.#frame = frame;
     this.#keypad = keypad;
     this.#parts = gallowsParts(part(root, 'gallows', SVGSVGElement));
-    this.#off = readItem(storage, HIDDEN, null) === '1';
-    root.hidden = this.#off; // at once: the page holds the board's place from its first frame
-    const label = () => {
-      toggle.textContent = this.#off ? BOARD_TOGGLE.hidden : BOARD_TOGGLE.shown;
-      toggle.setAttribute('aria-expanded', String(!this.#off));
-    };
-    label();
-    toggle.addEventListener('click', () => {
-      this.#off = !this.#off;
-      writeItem(storage, HIDDEN, this.#off ? '1' : null); // where refused, for this page only
-      label();
+    this.#off = hidingButton(toggle, storage, (hidden) => {
+      this.#off = hidden;
       this.#schedule();
     });
+    root.hidden = this.#off; // at once: the page holds the board's place from its first frame
   }
 
-  // The board draws what the core tells of its games and words.
-  /** @param {import('../run/events.js').Events} events */
+  /**
+   * The board draws what the core tells of its games and words.
+   * @param {import('../run/events.js').Events} events
+   */
   listenTo(events) {
     events.listen((event) => {
       if (event.type === 'word') this.#wordChanged(event.view);
@@ -87,8 +70,10 @@ export class Board {
     });
   }
 
-  // The core told of a word: at a turn, or at its end.
-  /** @param {WordView} view */
+  /**
+   * The core told of a word: at a turn, or at its end.
+   * @param {WordView} view
+   */
   #wordChanged(view) {
     this.#wordKey = `${this.#games}:${view.player}`;
     this.#view = view;
@@ -122,7 +107,7 @@ export class Board {
     if (!this.#view) return;
     const board = boardOf(this.#view);
     const tried = this.#keysCleared ? [] : board.tried;
-    markKeys(this.#keypad, keyStates(tried), triedName);
+    markTried(this.#keypad, tried);
     if (this.#off) return;
     part(this.#root, 'score', HTMLElement).textContent = scoreText(board);
     this.#drawTiles(board);
@@ -146,17 +131,21 @@ export class Board {
     });
   }
 
-  // Whether `element` shows a word before this one; it is marked as showing this one.
-  /** @param {HTMLElement} element */
+  /**
+   * Whether `element` shows a word before this one; it is marked as showing this one.
+   * @param {HTMLElement} element
+   */
   #isNewTo(element) {
     if (element.dataset.word === this.#wordKey) return false;
     element.dataset.word = this.#wordKey;
     return true;
   }
 
-  // Every character tried, in order, marked as the keys are; a word's list
-  // only grows, so only what is new is added.
-  /** @param {Tried[]} tried */
+  /**
+   * Every character tried, in order, marked as the keys are; a word's list
+   * only grows, so only what is new is added.
+   * @param {Tried[]} tried
+   */
   #drawTried(tried) {
     const list = part(this.#root, 'tried', HTMLElement);
     if (this.#isNewTo(list) || list.children.length > tried.length) list.replaceChildren();

@@ -1,47 +1,26 @@
 // "Your games": the player's record in a dialog of the page — the totals,
-// the day's game's days and streaks, a chart of the last games' points with
-// the same figures as a table, and the ways to carry the record to another
-// device, to add one carried here, and to start over. It closes with Escape
-// or its button, and the keyboard goes back where it was.
-import { CLEAN_POINTS, playerDate } from './entry.js';
-import { fromCode, toCode } from './code.js';
-import { merge } from './format.js';
-import { LAST_SHOWN, summary } from './stats.js';
+// the day's game's days and streaks, the last games' points (chart.js), the
+// record's code to carry it to another device or add one carried here
+// (code-view.js), and the way to start over. It closes with Escape or its
+// button, and the keyboard goes back where it was.
+import { Chart } from './chart.js';
+import { addCode, copyCode } from './code-view.js';
+import { playerDate } from './entry.js';
+import { summary } from './stats.js';
 import { dateOf } from '../named/named.js';
-import { share } from '../named/share.js';
-import {
-  added,
-  bestScore,
-  CANNOT,
-  CLEARED,
-  CODE_COPIED,
-  CODE_NOT_COPIED,
-  CODE_SHARED,
-  FIGURES,
-  lastCaption,
-  NO_BEST,
-  NO_GAMES,
-  NOT_CLEARED,
-  NOT_TODAY,
-  NOTHING_NEW,
-  REFUSALS,
-} from '../screen/later-wording.js';
-import { element, part, SVG } from '../screen/parts.js';
+import { bestScore, CLEARED, FIGURES, NO_BEST, NOT_CLEARED, NOT_TODAY } from '../screen/later-wording.js';
+import { element, part } from '../screen/parts.js';
 import { foundAndPoints } from '../screen/wording.js';
 
-/**
- * @typedef {import('./stats.js').LastGame} LastGame
- * @typedef {import('./store.js').RecordStore} RecordStore
- */
-
-const CHART = { width: 300, height: 100 };
-const day = (/** @type {number} */ seed) => dateOf({ seed });
+/** @typedef {import('./store.js').RecordStore} RecordStore */
 
 export class RecordView {
   /** @type {HTMLDialogElement} */
   #dialog;
   /** @type {RecordStore} */
   #store;
+  /** @type {Chart} */
+  #chart;
   /** @type {Element | null} */
   #from = null; // what had the keyboard before the dialog opened
 
@@ -52,17 +31,21 @@ export class RecordView {
   constructor(dialog, store) {
     this.#dialog = dialog;
     this.#store = store;
+    this.#chart = new Chart(dialog);
     this.#button('close').addEventListener('click', () => dialog.close());
     dialog.addEventListener('close', () => {
       if (this.#from instanceof HTMLElement || this.#from instanceof SVGElement) this.#from.focus();
     });
-    this.#button('copy').addEventListener('click', () => this.#copy());
-    this.#button('add').addEventListener('click', () => this.#add());
+    const code = this.#part('code', HTMLTextAreaElement);
+    this.#button('copy').addEventListener('click', async () => this.#say(await copyCode(code, store)));
+    this.#button('add').addEventListener('click', async () => {
+      const { said, taken } = await addCode(code, store);
+      if (taken) this.#show();
+      this.#say(said);
+    });
     this.#button('start-over').addEventListener('click', () => this.#confirm(true));
     this.#button('keep').addEventListener('click', () => this.#confirm(false));
     this.#button('clear').addEventListener('click', () => this.#clear());
-    const caption = element(this.#part('table', HTMLTableElement), 'caption', HTMLTableCaptionElement);
-    caption.textContent = lastCaption(LAST_SHOWN);
     store.onChange(() => dialog.open && this.#show());
   }
 
@@ -96,7 +79,7 @@ export class RecordView {
     this.#figures('totals', [
       [FIGURES.played, String(seen.played)],
       [FIGURES.found, String(seen.found)],
-      [FIGURES.best, seen.best ? bestScore(seen.best.points, day(seen.best.day)) : NO_BEST],
+      [FIGURES.best, seen.best ? bestScore(seen.best.points, dateOf({ seed: seen.best.day })) : NO_BEST],
       [FIGURES.average, String(seen.average)],
     ]);
     this.#figures('daily', [
@@ -105,91 +88,29 @@ export class RecordView {
       [FIGURES.longest, String(seen.longest)],
       [FIGURES.today, seen.today ? foundAndPoints(seen.today.found, seen.today.points) : NOT_TODAY],
     ]);
-    this.#chart(seen.last);
+    this.#chart.show(seen.last);
   }
 
   /**
-   * @param {string} part
-   * @param {[name: string, value: string][]} rows
+   * @param {string} name the list's part
+   * @param {[label: string, value: string][]} rows
    */
-  #figures(part, rows) {
-    const list = this.#part(part, HTMLDListElement);
+  #figures(name, rows) {
+    const list = this.#part(name, HTMLDListElement);
     list.replaceChildren();
-    for (const [name, value] of rows) {
+    for (const [label, value] of rows) {
       const term = document.createElement('dt');
-      term.textContent = name;
+      term.textContent = label;
       const figure = document.createElement('dd');
       figure.textContent = value;
       list.append(term, figure);
     }
   }
 
-  // A bar a game, oldest first, as tall as its points against the best of
-  // them (a word found without a miss, at least); the table below holds the
-  // same figures.
-  /** @param {LastGame[]} last */
-  #chart(last) {
-    const svg = this.#part('chart', SVGSVGElement);
-    svg.replaceChildren();
-    svg.setAttribute('viewBox', `0 0 ${CHART.width} ${CHART.height}`);
-    svg.setAttribute('preserveAspectRatio', 'none'); // the dialog's width, whatever it is
-    const width = CHART.width / LAST_SHOWN;
-    const most = Math.max(CLEAN_POINTS, ...last.map((game) => game.points));
-    last.forEach(({ points }, i) => {
-      const height = Math.max(1, (points / most) * CHART.height);
-      const bar = document.createElementNS(SVG, 'rect');
-      bar.setAttribute('class', 'bar');
-      bar.setAttribute('x', String(i * width + 1));
-      bar.setAttribute('y', String(CHART.height - height));
-      bar.setAttribute('width', String(width - 2));
-      bar.setAttribute('height', String(height));
-      bar.dataset.points = String(points);
-      svg.append(bar);
-    });
-    const body = element(this.#part('table', HTMLTableElement), 'tbody', HTMLTableSectionElement);
-    body.replaceChildren();
-    last.forEach(({ points, day: date, ending }, i) => {
-      const row = document.createElement('tr');
-      for (const text of [String(i + 1), day(date), String(points), ending]) {
-        const cell = document.createElement('td');
-        cell.textContent = text;
-        row.append(cell);
-      }
-      body.append(row);
-    });
-    // A table of headers alone is no table: the paragraph says there are no rows.
-    this.#part('table', HTMLTableElement).hidden = last.length === 0;
-    this.#part('none', HTMLParagraphElement).hidden = last.length > 0;
-  }
-
-  // The code stands in the field; a phone's share sheet takes it where
-  // there is one, the clipboard elsewhere.
-  async #copy() {
-    const code = toCode(this.#store.shown());
-    const field = this.#part('code', HTMLTextAreaElement);
-    field.value = code;
-    const how = await share(code);
-    if (how === 'failed') field.select();
-    this.#say({ shared: CODE_SHARED, copied: CODE_COPIED, cancelled: '', failed: CODE_NOT_COPIED }[how]);
-  }
-
-  // Counts the code's own games the record did not hold, not those kept
-  // aside that go in with them.
-  async #add() {
-    const field = this.#part('code', HTMLTextAreaElement);
-    const carried = fromCode(field.value);
-    if (carried.refused) return this.#say(REFUSALS[carried.refused]);
-    if (carried.games.length === 0) return this.#say(NO_GAMES);
-    const count = merge(this.#store.load().games ?? [], carried.games).added.length;
-    const result = await this.#store.add(carried.games);
-    if (result !== 'added' && result !== 'there') return this.#say(CANNOT);
-    field.value = '';
-    this.#show();
-    this.#say(count ? added(count) : NOTHING_NEW);
-  }
-
-  // Start over asks first, in the dialog itself.
-  /** @param {boolean} asking */
+  /**
+   * Start over asks first, in the dialog itself.
+   * @param {boolean} asking
+   */
   #confirm(asking) {
     this.#part('confirm', HTMLParagraphElement).hidden = !asking;
     this.#button('start-over').hidden = asking;
