@@ -9,7 +9,7 @@ import { drawParts, gallowsParts } from './gallows.js';
 import { hidingButton } from './hidden.js';
 import { markTried } from './keypad-marks.js';
 import { part } from '../screen/parts.js';
-import { drawingName, lastText, MARKS, missesLeftText, scoreText, triedName, wordName } from '../screen/wording.js';
+import { drawingName, lastText, MARKS, missesLeftText, scoreText, triedName, wordName } from './words.js';
 
 /** @typedef {import('../game/game.js').WordView} WordView */
 /** @typedef {import('./board-state.js').BoardState} BoardState */

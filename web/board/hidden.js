@@ -1,7 +1,7 @@
 // The button that hides the board, and the player's choice, kept on the
 // device: a board hidden stays hidden on the next visit.
 import { readItem, writeItem } from '../storage.js';
-import { BOARD_TOGGLE } from '../screen/wording.js';
+import { BOARD_TOGGLE } from './words.js';
 
 const HIDDEN = 'zaro-hangman-board-hidden';
 

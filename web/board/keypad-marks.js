@@ -2,7 +2,7 @@
 // or a miss, named so for a screen reader, and every other key bare.
 import { keyStates } from './board-state.js';
 import { markKeys } from '../screen/keypad.js';
-import { triedName } from '../screen/wording.js';
+import { triedName } from './words.js';
 
 /**
  * Marks the keys of `keypad` by `tried` (none: every key bare).

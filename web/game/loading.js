@@ -4,7 +4,7 @@
 // again past every copy kept of it, so that the glue and the module come
 // from one version and a version published with a broken module recovers.
 import { cacheOf } from '../offline/cache-names.js';
-import { NOT_LOADED, STILL_LOADING, TRY_AGAIN } from '../screen/wording.js';
+import { NOT_LOADED, STILL_LOADING, TRY_AGAIN } from './words.js';
 
 export const SLOW_MS = 10_000; // a module still on its way after this long has a note
 const MODULE = 'zaro-hangman.wasm';

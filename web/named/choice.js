@@ -1,7 +1,7 @@
 // Which game a page plays: what its address asks for (#daily, #seed=N),
 // weighed against the run storage kept, and the notes that say so.
 import { dateOf, fromAddress, gameName, sameGame, todaysGame } from './named.js';
-import { dayGameName, playing, startsNext } from '../screen/wording.js';
+import { dayGameName, playing, startsNext } from './words.js';
 
 /**
  * @typedef {import('./named.js').NamedGame} NamedGame

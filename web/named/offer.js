@@ -1,7 +1,7 @@
 // A game's result offered to share as the game ends: one line of plain text
 // and the address that opens the same game, in the notes, with a button
 // that shares it (share.js) and says what became of it.
-import { RESULT_COPIED, RESULT_NOT_COPIED, SHARE, shareText } from '../screen/wording.js';
+import { RESULT_COPIED, RESULT_NOT_COPIED, SHARE, shareText } from './words.js';
 import { share, shareAddress } from './share.js';
 
 /**

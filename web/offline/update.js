@@ -2,7 +2,7 @@
 // note that a newer version waits. An update never ends a run: the newer
 // version starts with the next new run (see run.js).
 import { newerVersion } from './move.js';
-import { UPDATED } from '../screen/later-wording.js';
+import { UPDATED } from './words.js';
 
 // How long after the first prompt the worker starts to fetch the site.
 const KEEP_AFTER_MS = 1000;

@@ -4,7 +4,7 @@
 import { CLEAN_POINTS } from './entry.js';
 import { LAST_SHOWN } from './stats.js';
 import { dateOf } from '../named/named.js';
-import { lastCaption } from '../screen/later-wording.js';
+import { lastCaption } from './words.js';
 import { element, part, SVG } from '../screen/parts.js';
 
 /** @typedef {import('./stats.js').LastGame} LastGame */

@@ -4,16 +4,7 @@
 import { fromCode, toCode } from './code.js';
 import { merge } from './format.js';
 import { share } from '../named/share.js';
-import {
-  added,
-  CANNOT,
-  CODE_COPIED,
-  CODE_NOT_COPIED,
-  CODE_SHARED,
-  NO_GAMES,
-  NOTHING_NEW,
-  REFUSALS,
-} from '../screen/later-wording.js';
+import { added, CANNOT, CODE_COPIED, CODE_NOT_COPIED, CODE_SHARED, NO_GAMES, NOTHING_NEW, REFUSALS } from './words.js';
 
 /**
  * @typedef {import('./store.js').RecordStore} RecordStore

@@ -3,7 +3,7 @@
 // cannot be read, the ways out of it. The note goes once the record takes
 // the games.
 import { copy } from '../named/share.js';
-import { ASIDE_NOTES, COPY_DAMAGED, HELD_NOTES, START_ANEW } from '../screen/later-wording.js';
+import { ASIDE_NOTES, COPY_DAMAGED, HELD_NOTES, START_ANEW } from './words.js';
 
 /**
  * @typedef {import('./store.js').Notice} Notice

@@ -8,7 +8,7 @@ import { addCode, copyCode } from './code-view.js';
 import { playerDate } from './entry.js';
 import { summary } from './stats.js';
 import { dateOf } from '../named/named.js';
-import { bestScore, CLEARED, FIGURES, NO_BEST, NOT_CLEARED, NOT_TODAY } from '../screen/later-wording.js';
+import { bestScore, CLEARED, FIGURES, NO_BEST, NOT_CLEARED, NOT_TODAY } from './words.js';
 import { element, part } from '../screen/parts.js';
 import { foundAndPoints } from '../screen/wording.js';
 

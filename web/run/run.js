@@ -7,7 +7,7 @@
 import { BUILD, VERSION } from '../offline/version.js';
 import { KeptRun } from './keep.js';
 import { loadRun } from './stored-run.js';
-import { NOT_KEPT, NOT_KEPT_SINCE, OTHER_VERSION, RUN_ENDED, UNREADABLE } from '../screen/wording.js';
+import { NOT_KEPT, NOT_KEPT_SINCE, OTHER_VERSION, RUN_ENDED, UNREADABLE } from './words.js';
 
 /**
  * @typedef {import('../named/named.js').NamedGame} NamedGame

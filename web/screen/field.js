@@ -9,7 +9,7 @@
 import { clip } from '../run/paste.js';
 import { ENDING, LINE_MAX } from 'zaro-hangman-facts';
 import { showAnswers, tapKeys } from './keypad.js';
-import { ELSEWHERE, PLAY_HERE, TAKEN } from './wording.js';
+import { ELSEWHERE, PLAY_HERE, TAKEN } from './input-words.js';
 
 /**
  * @typedef {import('../run/line.js').LineInput} LineInput

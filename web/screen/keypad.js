@@ -1,7 +1,7 @@
 // The keypad of a touch screen: a button for every character a player needs,
 // each entering its character as a whole line, and marked once tried.
 import { AGAIN_ANSWER, LEAVE_ANSWER, QUIT_CHAR } from 'zaro-hangman-facts';
-import { ANSWER_NAMES } from './wording.js';
+import { ANSWER_NAMES } from './input-words.js';
 
 // The letters, the play-again prompt's answers and the guess that quits.
 export const KEYS = `ABCDEFGHIJKLMNOPQRSTUVWXYZ${AGAIN_ANSWER}${LEAVE_ANSWER}${QUIT_CHAR}`;

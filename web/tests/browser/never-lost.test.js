@@ -23,8 +23,8 @@ import {
 import { forEachEngine } from './engines.js';
 import { KEY as RECORD } from '../../record/store.js';
 import { RUN } from '../../run/tabs.js';
-import { CLEARED } from '../../screen/later-wording.js';
-import { NOT_LOADED, TRY_AGAIN } from '../../screen/wording.js';
+import { CLEARED } from '../../record/words.js';
+import { NOT_LOADED, TRY_AGAIN } from '../../game/words.js';
 
 // The game's module, as the page's first script fetches it (compile.js).
 const MODULE = '/zaro-hangman.wasm';

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { hidingButton } from '../../board/hidden.js';
-import { BOARD_TOGGLE } from '../../screen/wording.js';
+import { BOARD_TOGGLE } from '../../board/words.js';
 import { FakeDocument, FakeElement, memoryStorage } from './fakes.js';
 
 // A page's button over `storage`: what it says, and each choice it told.

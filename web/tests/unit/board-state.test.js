@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { boardOf, keyStates } from '../../board/board-state.js';
-import { drawingName, lastText, MARKS, missesLeftText, scoreText, triedName, wordName } from '../../screen/wording.js';
+import { drawingName, lastText, MARKS, missesLeftText, scoreText, triedName, wordName } from '../../board/words.js';
 
 const view = (mask, guesses, missesLeft, end = null) => ({
   player: 3,

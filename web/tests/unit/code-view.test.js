@@ -8,15 +8,7 @@ import { addCode, copyCode } from '../../record/code-view.js';
 import { entryOf } from '../../record/entry.js';
 import { read, write } from '../../record/format.js';
 import { ASIDE_KEY, KEY, RecordStore } from '../../record/store.js';
-import {
-  added,
-  CANNOT,
-  CODE_NOT_COPIED,
-  CODE_SHARED,
-  NO_GAMES,
-  NOTHING_NEW,
-  REFUSALS,
-} from '../../screen/later-wording.js';
+import { added, CANNOT, CODE_NOT_COPIED, CODE_SHARED, NO_GAMES, NOTHING_NEW, REFUSALS } from '../../record/words.js';
 import { memoryStorage, useGlobal } from './fakes.js';
 
 const GAME = { at: 1797249600000, day: 20261214, named: null, game: 1, points: 10, found: 1, ending: 0 };

@@ -12,7 +12,7 @@ import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 const HOOK = fileURLToPath(new URL('../facts.mjs', import.meta.url));
-const WORDING = new URL('../../screen/wording.js', import.meta.url).href;
+const BOARD_WORDS = new URL('../../board/words.js', import.meta.url).href;
 const SPOKEN = new URL('../../screen/spoken.js', import.meta.url).href;
 const MISS_LIMIT = /(inline constexpr int miss_limit = )(\d+);/;
 const MASK_BLANK = /(inline constexpr char mask_blank = )'-';/;
@@ -90,7 +90,10 @@ test('a miss limit changed in the core is the one the board names', (t) => {
 
   const module = writeFacts(repository(), src, work);
   assert.match(readFileSync(module, 'utf8'), new RegExp(`^export const MISS_LIMIT = ${changed};$`, 'm'));
-  const shown = printed(module, `import { drawingName } from ${JSON.stringify(WORDING)}; console.log(drawingName(1));`);
+  const shown = printed(
+    module,
+    `import { drawingName } from ${JSON.stringify(BOARD_WORDS)}; console.log(drawingName(1));`,
+  );
   assert.equal(shown.trim(), `1 miss of ${changed}: ${changed - 1} left`);
 });
 

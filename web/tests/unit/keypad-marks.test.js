@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { markTried } from '../../board/keypad-marks.js';
-import { triedName } from '../../screen/wording.js';
+import { triedName } from '../../board/words.js';
 import { FakeDocument, FakeElement } from './fakes.js';
 
 // A keypad of a button for each of `keys`.

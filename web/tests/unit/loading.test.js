@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { loadAgain, SLOW_MS, noteLoading } from '../../game/loading.js';
-import { NOT_LOADED, STILL_LOADING, TRY_AGAIN } from '../../screen/wording.js';
+import { NOT_LOADED, STILL_LOADING, TRY_AGAIN } from '../../game/words.js';
 import { deferred, useGlobal } from './fakes.js';
 
 // Notes that keep what was shown and cleared, in order.

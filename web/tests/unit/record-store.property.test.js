@@ -11,7 +11,7 @@ import { merge, read, write } from '../../record/format.js';
 import { streaks } from '../../record/stats.js';
 import { ASIDE_KEY, KEY, RecordStore } from '../../record/store.js';
 import { recordNotices } from '../../record/notices.js';
-import { HELD_NOTES } from '../../screen/later-wording.js';
+import { HELD_NOTES } from '../../record/words.js';
 import { anyDay, anyRunId, anySeed, dayAfter, fc } from './properties.js';
 import { memoryStorage } from './fakes.js';
 

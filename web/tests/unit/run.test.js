@@ -7,7 +7,7 @@ import { GamePort } from '../../game/port.js';
 import { BUILD } from '../../offline/version.js';
 import { Events } from '../../run/events.js';
 import { Run } from '../../run/run.js';
-import { RUN_ENDED } from '../../screen/wording.js';
+import { RUN_ENDED } from '../../run/words.js';
 import { deferred, memoryStorage, nextEvent, useGlobal } from './fakes.js';
 
 const encoder = new TextEncoder();

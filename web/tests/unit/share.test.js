@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { copy, share, shareAddress } from '../../named/share.js';
-import { shareText } from '../../screen/wording.js';
+import { shareText } from '../../named/words.js';
 
 test('the result is one line that names the game, with the address that opens it', () => {
   const daily = { kind: 'daily', seed: 20261215 };

@@ -1,17 +1,13 @@
-// The page's own words for what loads once the game has shown its first
-// prompt (record-and-updates.js): the player's record and "Your games", and updates.
-// They are kept apart from the first screen's words (wording.js) so that
-// none of them is on the way to that prompt.
-import { FORMAT } from '../record/format.js';
-import { plural } from './wording.js';
+// The record's words: its notes (notices.js), "Your games" (view.js,
+// chart.js) and its code's (code-view.js). They load with the record, once
+// the game has shown its first prompt.
+import { FORMAT } from './format.js';
+import { plural } from '../screen/wording.js';
 
 /**
- * @typedef {import('../record/code.js').Refusal} Refusal
- * @typedef {import('../record/store.js').AsideWhy} AsideWhy
+ * @typedef {import('./code.js').Refusal} Refusal
+ * @typedef {import('./store.js').AsideWhy} AsideWhy
  */
-
-// A newer version of the site is kept and waits (offline/update.js).
-export const UPDATED = 'A new version of the game is ready: it starts with the next new game.';
 
 // The notes of the record (record/notices.js): why the games played
 // now are kept aside, and the ways out of a record that cannot be read.
