@@ -29,8 +29,8 @@ import { element } from './screen/parts.js';
 import { sideWork } from './screen/after-frame.js';
 import { lazy } from './lazy.js';
 
-// An element of the page (index.html has each one), of the kind expected.
 /**
+ * An element of the page (index.html has each one), of the kind expected.
  * @template {Element} T
  * @param {string} id
  * @param {{ new (): T, prototype: T }} kind

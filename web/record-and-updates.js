@@ -27,9 +27,9 @@ import { RecordView } from './record/view.js';
  * @property {() => void} openRecord "Your games" opened
  */
 
-// A game that ended, as the run tells it, into the record `record`: what
-// became of it (recording.js).
 /**
+ * A game that ended, as the run tells it, into the record `record`: what
+ * became of it (recording.js).
  * @param {RecordStore} record
  * @param {import('./run/events.js').EndedGame} game
  * @returns {Promise<import('./run/recording.js').Recorded>}
@@ -39,9 +39,9 @@ export function recordEnded(record, { named, run, game, points, found, ending })
   return record.record({ named, run, game, points, found, ending: RECORDED_ENDING[ending] });
 }
 
-// Starts the record, "Your games" and updates; after the page's first
-// prompt, the site is kept for offline play and the record asked to stay.
 /**
+ * Starts the record, "Your games" and updates; after the page's first
+ * prompt, the site is kept for offline play and the record asked to stay.
  * @param {RecordAndUpdatesPage} page
  * @returns {RecordAndUpdates}
  */

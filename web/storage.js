@@ -5,9 +5,9 @@
 
 /** @typedef {Pick<Storage, 'getItem' | 'setItem' | 'removeItem'>} PageStorage the page's or the tab's storage, or a stand-in */
 
-// What `open` gives, or, where the browser refuses storage altogether (the
-// very property throws), a stand-in that keeps nothing.
 /**
+ * What `open` gives, or, where the browser refuses storage altogether (the
+ * very property throws), a stand-in that keeps nothing.
  * @param {() => PageStorage} open
  * @returns {PageStorage}
  */

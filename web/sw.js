@@ -81,11 +81,11 @@ async function messagePages() {
   for (const page of await worker.clients.matchAll({ type: 'window' })) page.postMessage('activated');
 }
 
-// A page asks for a file of its own version, loaded after it started, by
-// naming the version (record-and-updates.js?version-...): that version's, while its
-// files are here (an open page holds them), whatever this worker serves
-// pages that start now.
 /**
+ * A page asks for a file of its own version, loaded after it started, by
+ * naming the version (record-and-updates.js?version-...): that version's, while its
+ * files are here (an open page holds them), whatever this worker serves
+ * pages that start now.
  * @param {Request} request
  * @returns {string | null}
  */
@@ -94,8 +94,8 @@ function versionAsked(request) {
   return isFilesCache(cacheOf(asked)) ? asked : null;
 }
 
-// The kept run's version while all its files are kept; else this one.
 /**
+ * The kept run's version while all its files are kept; else this one.
  * @param {string | null} kept
  * @returns {Promise<string>}
  */

@@ -22,19 +22,19 @@ import { MASK_BLANK, MISS_LIMIT } from 'zaro-hangman-facts';
  * @property {string} mask
  */
 
-// Every guess that is in the word uncovers itself in the mask; a surname is
-// letters only, so a blank is never in one.
 /**
+ * Every guess that is in the word uncovers itself in the mask; a surname is
+ * letters only, so a blank is never in one.
  * @param {string} guess
  * @param {string} mask
  */
 const isHit = (guess, mask) => guess !== MASK_BLANK && mask.includes(guess);
 
-// The board of one word's view: { player, points, found, tiles, tried,
-// misses, missesLeft, end }. A tile is { letter, missed }: after a hanging
-// the word is revealed, its letters not found marked `missed`. `tried` is
-// every guess in order, { guess, hit }.
 /**
+ * The board of one word's view: { player, points, found, tiles, tried,
+ * misses, missesLeft, end }. A tile is { letter, missed }: after a hanging
+ * the word is revealed, its letters not found marked `missed`. `tried` is
+ * every guess in order, { guess, hit }.
  * @param {WordView} view
  * @returns {BoardState}
  */
@@ -57,8 +57,8 @@ export function boardOf(view) {
   };
 }
 
-// Each tried character's state, 'hit' or 'miss', for the keypad's keys.
 /**
+ * Each tried character's state, 'hit' or 'miss', for the keypad's keys.
  * @param {Tried[]} tried
  * @returns {Map<string, import('../screen/keypad.js').KeyState>}
  */

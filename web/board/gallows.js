@@ -5,8 +5,10 @@ import { MISS_LIMIT } from 'zaro-hangman-facts';
 
 /** @typedef {[name: string, attributes: Record<string, number>]} Shape a shape's element name and attributes */
 
-// The figure's strokes, each its shape's [name, attributes].
-/** @type {Shape} */
+/**
+ * The figure's strokes, each its shape's [name, attributes].
+ * @type {Shape}
+ */
 const ROPE = ['line', { x1: 70, y1: 10, x2: 70, y2: 24 }];
 /** @type {Shape} */
 const HEAD = ['circle', { cx: 70, cy: 34, r: 10 }];
@@ -35,11 +37,11 @@ const FRAME = [
   ['line', { x1: 24, y1: 28, x2: 42, y2: 10 }],
 ];
 
-// The strokes each of `limit` misses draws: the figure's pieces spread
-// evenly over the misses, so that the first miss draws the rope and the last
-// one completes the figure. Five misses draw a piece each; fewer draw more
-// than one now and then; past seven, a miss now and then draws nothing new.
 /**
+ * The strokes each of `limit` misses draws: the figure's pieces spread
+ * evenly over the misses, so that the first miss draws the rope and the last
+ * one completes the figure. Five misses draw a piece each; fewer draw more
+ * than one now and then; past seven, a miss now and then draws nothing new.
  * @param {number} limit the misses a game allows
  * @returns {Shape[][]} each miss's strokes, in turn
  */
@@ -72,15 +74,15 @@ export function gallowsMarkup() {
   return [groupMarkup(FRAME, 'frame'), ...partsOf(MISS_LIMIT).map((shapes) => groupMarkup(shapes, 'part'))].join('');
 }
 
-// The parts of the drawing in `svg`, in the order the misses draw them.
 /**
+ * The parts of the drawing in `svg`, in the order the misses draw them.
  * @param {Element} svg the drawing's <svg>
  * @returns {SVGGElement[]}
  */
 export const gallowsParts = (svg) => [...svg.querySelectorAll('g.part')].filter((g) => g instanceof SVGGElement);
 
-// Draws the first `misses` parts; the rest stay faint.
 /**
+ * Draws the first `misses` parts; the rest stay faint.
  * @param {SVGGElement[]} parts
  * @param {number} misses
  */

@@ -12,31 +12,41 @@ import { sayMask } from '../screen/spoken.js';
 // The board's button that hides it, by whether the board is shown.
 export const BOARD_TOGGLE = { shown: 'Hide the board', hidden: 'Show the board' };
 
-// The word as the announcer says a mask: "8 letters: K, O, K, K, 2 blanks,
-// O, blank"; after a hanging, the word it was too.
-/** @param {BoardState} board */
+/**
+ * The word as the announcer says a mask: "8 letters: K, O, K, K, 2 blanks,
+ * O, blank"; after a hanging, the word it was too.
+ * @param {BoardState} board
+ */
 export function wordName(board) {
   const name = `${plural(board.tiles.length, 'letter', 'letters')}: ${sayMask(board.mask)}`;
   return board.end?.outcome === 'hanged' ? `${name}. The player was ${board.end.word}` : name;
 }
 
-// The drawing: "3 misses of 5: 2 left".
-/** @param {number} misses */
+/**
+ * The drawing: "3 misses of 5: 2 left".
+ * @param {number} misses
+ */
 export const drawingName = (misses) =>
   `${plural(misses, 'miss', 'misses')} of ${MISS_LIMIT}: ${MISS_LIMIT - misses} left`;
 
-// The misses left, as the board writes them.
-/** @param {number} left */
+/**
+ * The misses left, as the board writes them.
+ * @param {number} left
+ */
 export const missesLeftText = (left) => `${plural(left, 'miss', 'misses')} left`;
 
-// "Player 3 · 40 points · 2 found"
-/** @param {Pick<BoardState, 'player' | 'points' | 'found'>} board */
+/**
+ * "Player 3 · 40 points · 2 found"
+ * @param {Pick<BoardState, 'player' | 'points' | 'found'>} board
+ */
 export const scoreText = (board) =>
   `Player ${board.player} · ${plural(board.points, 'point', 'points')} · ${board.found} found`;
 
-// The word before this one, once it has ended: "Last: KOKKINOS, found, no
-// miss". A word quit stays unsaid, as the dialogue keeps it.
-/** @type {Partial<Record<WordOutcome['outcome'], string>>} */
+/**
+ * The word before this one, once it has ended: "Last: KOKKINOS, found, no
+ * miss". A word quit stays unsaid, as the dialogue keeps it.
+ * @type {Partial<Record<WordOutcome['outcome'], string>>}
+ */
 const OUTCOME_WORDS = { found_clean: 'found, no miss', found: 'found', hanged: 'hanged' };
 /** @param {WordOutcome | null} end */
 export const lastText = (end) =>

@@ -31,8 +31,8 @@ const text = new TextDecoder();
  * @property {{ outcome: Outcome, word: string } | null} end the word's outcome and the word, once it has ended; null while it goes on
  */
 
-// A word as the core tells it, from the numbers and bytes it sends.
 /**
+ * A word as the core tells it, from the numbers and bytes it sends.
  * @param {number} player
  * @param {Uint8Array} mask
  * @param {Uint8Array} guessed the guesses, one to a line
@@ -56,11 +56,11 @@ function wordView(player, mask, guessed, missesLeft, points, found, outcome, wor
   };
 }
 
-// Starts the module that start.js began to compile (`compiled`), with
-// `port` (port.js) answering the game's calls. Resolves to { play(named) },
-// one whole run of the game `named` names (null: an ordinary one),
-// resolving when it ends.
 /**
+ * Starts the module that start.js began to compile (`compiled`), with
+ * `port` (port.js) answering the game's calls. Resolves to { play(named) },
+ * one whole run of the game `named` names (null: an ordinary one),
+ * resolving when it ends.
  * @param {Promise<WebAssembly.Module>} compiled
  * @param {import('./port.js').GamePort} port
  * @returns {Promise<{ play: (named: import('../named/named.js').NamedGame | null) => Promise<unknown> }>}
@@ -90,9 +90,11 @@ export async function loadGame(compiled, port) {
     },
   });
   const module = await Promise.race([created, failed]);
-  // The run's whole description in one call: its kind, as the core numbers
-  // them, and a named run's seed.
-  /** @param {import('../named/named.js').NamedGame | null} named */
+  /**
+   * The run's whole description in one call: its kind, as the core numbers
+   * them, and a named run's seed.
+   * @param {import('../named/named.js').NamedGame | null} named
+   */
   const play = (named) =>
     module.ccall('play_run', null, ['number', 'number'], [KINDS[named?.kind ?? 'none'], named?.seed ?? 0], {
       async: true,

@@ -28,10 +28,12 @@ export function noteLoading(game, notes, tryAgain) {
   );
 }
 
-// Loads the page again, past the service worker's copy of `version` and the
-// browser's cache, once the network has the module: an offline page keeps
-// the copy it plays from.
-/** @param {string} version */
+/**
+ * Loads the page again, past the service worker's copy of `version` and the
+ * browser's cache, once the network has the module: an offline page keeps
+ * the copy it plays from.
+ * @param {string} version
+ */
 export async function loadAgain(version) {
   try {
     // A search the worker keeps nothing under takes this past its copy.

@@ -12,8 +12,8 @@ import { recordOnce } from '../run/recording.js';
  * @typedef {import('./game.js').WordView} WordView
  */
 
-// What a run made as it began: the game calls in only after that, so it must be there.
 /**
+ * What a run made as it began: the game calls in only after that, so it must be there.
  * @template T
  * @param {T | null} part
  * @returns {T}
@@ -49,9 +49,9 @@ export class GamePort {
     this.#record = record;
   }
 
-  // A run starts, kept as `kept`, with the batches of lines an earlier life
-  // of it sent (`sent`) to play again first: its line is opened, and told.
   /**
+   * A run starts, kept as `kept`, with the batches of lines an earlier life
+   * of it sent (`sent`) to play again first: its line is opened, and told.
    * @param {KeptRun} kept
    * @param {Iterable<import('../run/replay.js').KeptBatch>} sent
    */
@@ -69,9 +69,9 @@ export class GamePort {
     events.tell({ type: 'opened', input });
   }
 
-  // The game reads on only once the page has had its turn to show what it
-  // wrote.
   /**
+   * The game reads on only once the page has had its turn to show what it
+   * wrote.
    * @param {number} capacity
    * @returns {Promise<Uint8Array>}
    */
@@ -102,8 +102,10 @@ export class GamePort {
     this.#events.tell({ type: 'shown', text: this.#decoder.decode(bytes, { stream: true }) });
   }
 
-  // An ordinary run's next game's seed.
-  /** @returns {number} */
+  /**
+   * An ordinary run's next game's seed.
+   * @returns {number}
+   */
   seed() {
     return requireBegun(this.#kept).nextSeed(Date.now());
   }
@@ -112,8 +114,8 @@ export class GamePort {
     this.#events.tell({ type: 'game-started' });
   }
 
-  // `ending` is the core's number for how the game ended.
   /**
+   * `ending` is the core's number for how the game ended.
    * @param {number} game
    * @param {number} points
    * @param {number} found

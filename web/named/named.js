@@ -13,8 +13,8 @@ import { MAX_SEED, NAMED } from 'zaro-hangman-facts';
  */
 
 export { MAX_SEED };
-// A seed as every platform takes it: a whole number from 0 to MAX_SEED.
 /**
+ * A seed as every platform takes it: a whole number from 0 to MAX_SEED.
  * @param {unknown} n
  * @returns {n is number}
  */
@@ -52,9 +52,9 @@ const DAY_MS = 86400000;
 // Of what an address names, a note shows at most this many characters.
 const SHOWN_MAX = 40;
 
-// A day's seed as a count of days since 1970-01-01, or null if it is no day
-// of the rule. (Date.UTC takes the years from 1000 on as they are.)
 /**
+ * A day's seed as a count of days since 1970-01-01, or null if it is no day
+ * of the rule. (Date.UTC takes the years from 1000 on as they are.)
  * @param {unknown} seed
  * @returns {number | null}
  */
@@ -74,8 +74,8 @@ export function dayNumber(seed) {
  */
 export const isDaySeed = (seed) => dayNumber(seed) !== null;
 
-// The day's game by the player's calendar at `now` (milliseconds).
 /**
+ * The day's game by the player's calendar at `now` (milliseconds).
  * @param {number} now
  * @returns {NamedGame}
  */
@@ -84,25 +84,29 @@ export function todaysGame(now) {
   return { kind: 'daily', seed: dateSeed(date.getFullYear(), date.getMonth() + 1, date.getDate()) };
 }
 
-// The seed of "YYYYMMDD" if it is a day of the rule, else null.
-/** @param {string} text */
+/**
+ * The seed of "YYYYMMDD" if it is a day of the rule, else null.
+ * @param {string} text
+ */
 function dateFromText(text) {
   if (!/^\d{8}$/.test(text)) return null;
   const seed = Number(text);
   return isDaySeed(seed) ? seed : null;
 }
 
-// Digits only, from 0 to MAX_SEED, as the console game takes --seed.
-/** @param {string} text */
+/**
+ * Digits only, from 0 to MAX_SEED, as the console game takes --seed.
+ * @param {string} text
+ */
 function seedFromText(text) {
   if (!/^\d+$/.test(text)) return null;
   const seed = Number(text);
   return isSeed(seed) ? seed : null;
 }
 
-// What the page's address asks for: { named } to play, { bad } saying why
-// what it names cannot be played, or {} for an ordinary game.
 /**
+ * What the page's address asks for: { named } to play, { bad } saying why
+ * what it names cannot be played, or {} for an ordinary game.
  * @param {string} hash the address's fragment
  * @param {number} now
  * @returns {AddressAsks}
@@ -136,24 +140,30 @@ export function fromAddress(hash, now) {
  */
 export const sameGame = (a, b) => a?.kind === b?.kind && a?.seed === b?.seed;
 
-// "15 December 2026" for a day's game.
-/** @param {Pick<NamedGame, 'seed'>} named */
+/**
+ * "15 December 2026" for a day's game.
+ * @param {Pick<NamedGame, 'seed'>} named
+ */
 export function dateOf({ seed }) {
   return `${seed % 100} ${MONTHS[(Math.floor(seed / 100) % 100) - 1]} ${Math.floor(seed / 10000)}`;
 }
 
-// "the game of 15 December 2026", "the game of seed 42".
-/** @param {NamedGame} named */
+/**
+ * "the game of 15 December 2026", "the game of seed 42".
+ * @param {NamedGame} named
+ */
 export const gameName = (named) =>
   named.kind === 'daily' ? `the game of ${dateOf(named)}` : `the game of seed ${named.seed}`;
 
-// The fragment of the address that opens the game.
-/** @param {NamedGame} named */
+/**
+ * The fragment of the address that opens the game.
+ * @param {NamedGame} named
+ */
 export const fragment = (named) => (named.kind === 'daily' ? `#daily=${named.seed}` : `#seed=${named.seed}`);
 
-// A named game of the right shape, as storage gives it back: a seed in its
-// range, or a day of the rule.
 /**
+ * A named game of the right shape, as storage gives it back: a seed in its
+ * range, or a day of the rule.
  * @param {unknown} value
  * @returns {value is NamedGame}
  */

@@ -18,9 +18,11 @@ export class ShareOffer {
     this.#notes = notes;
   }
 
-  // Each game's result is offered as the game ends (with its score line, at
-  // once), and taken away as the next one starts.
-  /** @param {import('../run/events.js').Events} events */
+  /**
+   * Each game's result is offered as the game ends (with its score line, at
+   * once), and taken away as the next one starts.
+   * @param {import('../run/events.js').Events} events
+   */
   listenTo(events) {
     events.listen((event) => {
       if (event.type === 'game-started') this.#notes.clear('share');
@@ -32,9 +34,9 @@ export class ShareOffer {
   }
 }
 
-// The core has written a game's final score line: its result is offered in
-// the notes, with a button that shares it and says what became of it.
 /**
+ * The core has written a game's final score line: its result is offered in
+ * the notes, with a button that shares it and says what became of it.
  * @param {Notes} notes
  * @param {NamedGame | null} named
  * @param {number} game

@@ -10,8 +10,8 @@ import { fragment } from './named.js';
  * @typedef {{ share?: (data: ShareData) => Promise<void>, clipboard?: Pick<Clipboard, 'writeText'> }} Sharing the browser's ways
  */
 
-// The page's own address, with the game's fragment if it is a named one.
 /**
+ * The page's own address, with the game's fragment if it is a named one.
  * @param {NamedGame | null} named
  * @param {string} page
  */
@@ -22,10 +22,10 @@ export function shareAddress(named, page) {
   return url.href;
 }
 
-// Shares `text` (and `url`, when given), or copies where there is no share
-// sheet: 'shared', 'copied', 'cancelled' (the player closed the sheet) or
-// 'failed'.
 /**
+ * Shares `text` (and `url`, when given), or copies where there is no share
+ * sheet: 'shared', 'copied', 'cancelled' (the player closed the sheet) or
+ * 'failed'.
  * @param {string} text
  * @param {string | null} [url]
  * @param {Sharing} [nav]
@@ -44,8 +44,8 @@ export async function share(text, url = null, nav = navigator) {
   return (await copy(url === null ? text : `${text}\n${url}`, nav)) ? 'copied' : 'failed';
 }
 
-// Copies `text` where the browser lets the page; whether it could.
 /**
+ * Copies `text` where the browser lets the page; whether it could.
  * @param {string} text
  * @param {Sharing} [nav]
  */

@@ -8,10 +8,10 @@ import { gameName } from './named.js';
 /** @param {string} text */
 const capital = (text) => text[0].toUpperCase() + text.slice(1);
 
-// The result offered to share (offer.js): "ZARO BC Hangman, the game
-// of 15 December 2026: 7 players found, 190 points". After play again a
-// named run's game has an order of its own: it is named.
 /**
+ * The result offered to share (offer.js): "ZARO BC Hangman, the game
+ * of 15 December 2026: 7 players found, 190 points". After play again a
+ * named run's game has an order of its own: it is named.
  * @param {NamedGame | null} named
  * @param {number} game
  * @param {number} points
@@ -28,13 +28,15 @@ export const SHARE = 'Share';
 export const RESULT_COPIED = 'Copied to the clipboard.';
 export const RESULT_NOT_COPIED = 'Copy it from here:'; // the address after it
 
-// The notes of which game is played (choice.js). A game the address
-// names while a kept run plays on: "The game of 15 December 2026 starts
-// with the next new run."
-/** @param {string} name */
-export const startsNext = (name) => `${capital(name)} starts with the next new run.`;
-// "Today: The day's game of 15 December 2026.", "Seed 42."
 /**
+ * The notes of which game is played (choice.js). A game the address
+ * names while a kept run plays on: "The game of 15 December 2026 starts
+ * with the next new run."
+ * @param {string} name
+ */
+export const startsNext = (name) => `${capital(name)} starts with the next new run.`;
+/**
+ * "Today: The day's game of 15 December 2026.", "Seed 42."
  * @param {string} name
  * @param {boolean} today
  */

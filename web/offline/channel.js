@@ -12,9 +12,9 @@ const NEWEST = 'newest-version';
 const BEGUN = 'begun';
 const WHOLE = 'whole';
 
-// Where there are no caches (an insecure address, a private window of some
-// browsers) there is nothing to tell: every read is null.
 /**
+ * Where there are no caches (an insecure address, a private window of some
+ * browsers) there is nothing to tell: every read is null.
  * @param {string} key
  * @returns {Promise<string | null>}
  */
@@ -27,8 +27,8 @@ async function read(key) {
   }
 }
 
-// Every write resolves to whether it was taken: a refused one (storage full, say) is told, never swallowed.
 /**
+ * Every write resolves to whether it was taken: a refused one (storage full, say) is told, never swallowed.
  * @param {string} key
  * @param {string | null} value
  * @returns {Promise<boolean>}
@@ -51,8 +51,10 @@ export const newestVersion = () => read(NEWEST);
 /** @param {string} version */
 export const writeNewest = (version) => write(NEWEST, version);
 
-// Whether every file of `version` is kept.
-/** @param {string} version */
+/**
+ * Whether every file of `version` is kept.
+ * @param {string} version
+ */
 export async function hasVersion(version) {
   try {
     // Only a kept cache: opening one by name would make it anew once deleted.
@@ -69,9 +71,9 @@ export async function hasVersion(version) {
   }
 }
 
-// Keeps every file of `version` (`files`, fetched) in its cache, which says
-// so once all are in: until then, a worker stopped midway leaves it begun.
 /**
+ * Keeps every file of `version` (`files`, fetched) in its cache, which says
+ * so once all are in: until then, a worker stopped midway leaves it begun.
  * @param {string} version
  * @param {RequestInfo[]} files
  */

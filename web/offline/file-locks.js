@@ -3,12 +3,12 @@
 // version's files only under that lock, so never under an open page.
 import { cacheOf } from './cache-names.js';
 
-// A page's hold on its version's files, for the page's life: a shared lock
-// named as their cache (so it never changes, or a later worker would not see
-// an older page's hold). Resolves once it is held: from then on no worker
-// deletes them (where there are no locks, at once, and the worker tidies as
-// if no page were open).
 /**
+ * A page's hold on its version's files, for the page's life: a shared lock
+ * named as their cache (so it never changes, or a later worker would not see
+ * an older page's hold). Resolves once it is held: from then on no worker
+ * deletes them (where there are no locks, at once, and the worker tidies as
+ * if no page were open).
  * @param {string} version
  * @returns {Promise<void>}
  */
@@ -25,9 +25,9 @@ export function holdFiles(version) {
   });
 }
 
-// Runs `drop` only if no page holds the files of the cache `name`, under
-// that lock, so that no page of it can start meanwhile; else does nothing.
 /**
+ * Runs `drop` only if no page holds the files of the cache `name`, under
+ * that lock, so that no page of it can start meanwhile; else does nothing.
  * @param {string} name
  * @param {() => Promise<void>} drop
  */

@@ -60,9 +60,11 @@ export class Updates {
   }
 }
 
-// Where the page's policy asks for Trusted Types, a script's address must
-// come from a policy: this one vouches for the service worker and nothing else.
-/** @returns {string} */
+/**
+ * Where the page's policy asks for Trusted Types, a script's address must
+ * come from a policy: this one vouches for the service worker and nothing else.
+ * @returns {string}
+ */
 function workerScript() {
   const types = /** @type {{ trustedTypes?: TrustedTypes }} */ (/** @type {unknown} */ (window)).trustedTypes;
   if (!types) return 'sw.js';

@@ -15,23 +15,27 @@ export const CODE = 'ZBH'; // a code begins ZBH<format>:
  * @typedef {{ games: Entry[], refused?: never } | { refused: Refusal, games?: never }} Carried
  */
 
-// FNV-1a, 32 bits: enough to tell a code cut short or mistyped.
-/** @param {string} text */
+/**
+ * FNV-1a, 32 bits: enough to tell a code cut short or mistyped.
+ * @param {string} text
+ */
 function checksum(text) {
   let hash = 0x811c9dc5;
   for (let i = 0; i < text.length; ++i) hash = Math.imul(hash ^ text.charCodeAt(i), 0x01000193) >>> 0;
   return hash.toString(16).padStart(8, '0');
 }
 
-// The record as one line of plain text, to carry it to another device.
-/** @param {readonly Entry[]} games */
+/**
+ * The record as one line of plain text, to carry it to another device.
+ * @param {readonly Entry[]} games
+ */
 export function toCode(games) {
   const body = btoa(write(games));
   return `${CODE}${FORMAT}:${body}:${checksum(body)}`;
 }
 
-// The games of a code, or why it is refused: { games } or { refused }.
 /**
+ * The games of a code, or why it is refused: { games } or { refused }.
  * @param {string} text
  * @returns {Carried}
  */

@@ -20,8 +20,10 @@ export const RECORDED_ENDING = Object.freeze({ [ENDING.hanged]: 0, [ENDING.quit]
 const LATEST_END = 2 ** 40; // seconds since the epoch: some 34,000 years
 const MOST_GAMES = 2 ** 31; // in one run
 
-// Which game an entry names: 'o', or a named game's letter and its seed.
-/** @type {Record<NamedGame['kind'], string>} */
+/**
+ * Which game an entry names: 'o', or a named game's letter and its seed.
+ * @type {Record<NamedGame['kind'], string>}
+ */
 const LETTERS = { seed: 's', daily: 'd' };
 
 /** @typedef {import('../named/named.js').NamedGame} NamedGame */

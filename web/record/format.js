@@ -24,16 +24,18 @@ export const FORMAT = 1; // of the record and of its code; a newer page reads ev
  *   its fields not yet checked
  */
 
-// A game is (run, number): recorded once.
-/** @param {Entry} e */
+/**
+ * A game is (run, number): recorded once.
+ * @param {Entry} e
+ */
 const keyOf = (e) => {
   const { run, number } = fieldsOf(e);
   return `${run}:${number}`;
 };
 
-// The games of `games` with those of `more` that it does not hold yet, in
-// the order they ended. Returns the games added too.
 /**
+ * The games of `games` with those of `more` that it does not hold yet, in
+ * the order they ended. Returns the games added too.
  * @param {readonly Entry[]} games
  * @param {readonly Entry[]} more
  * @returns {{ games: Entry[], added: Entry[] }}
@@ -50,8 +52,10 @@ export function merge(games, more) {
   return { games: [...games, ...added].sort((a, b) => fieldsOf(a).end - fieldsOf(b).end), added };
 }
 
-// A record as storage holds it: { v, games }.
-/** @param {readonly Entry[]} games */
+/**
+ * A record as storage holds it: { v, games }.
+ * @param {readonly Entry[]} games
+ */
 export const write = (games) => JSON.stringify({ v: FORMAT, games });
 
 /**
@@ -60,9 +64,9 @@ export const write = (games) => JSON.stringify({ v: FORMAT, games });
  */
 const isObject = (value) => typeof value === 'object' && value !== null;
 
-// What a stored text is: { games }, { newer: format } (a later page's,
-// which this one must not write over), or { damaged: true }.
 /**
+ * What a stored text is: { games }, { newer: format } (a later page's,
+ * which this one must not write over), or { damaged: true }.
  * @param {string} text
  * @returns {ReadRecord}
  */

@@ -11,10 +11,10 @@ import { ASIDE_NOTES, COPY_DAMAGED, HELD_NOTES, START_ANEW } from './words.js';
  * @typedef {Pick<import('../screen/notes.js').Notes, 'show' | 'clear'>} RecordNotes the page's notes
  */
 
-// The `notice` a RecordStore is handed: says what became of the games in the
-// notes' place for the record. `store` is asked for only when a button is
-// pressed, so it may be the store being made.
 /**
+ * The `notice` a RecordStore is handed: says what became of the games in the
+ * notes' place for the record. `store` is asked for only when a button is
+ * pressed, so it may be the store being made.
  * @param {RecordNotes} notes
  * @param {() => Pick<RecordStore, 'startAnew'>} store
  * @returns {Notice}

@@ -39,9 +39,9 @@ export const LAST_SHOWN = 30; // games in the chart of the last games
 
 const TENTHS = 10; // the average is shown to a tenth of a point
 
-// The dates that count for the day's game: those on which the first game
-// of that date's day's game ended, by any end.
 /**
+ * The dates that count for the day's game: those on which the first game
+ * of that date's day's game ended, by any end.
  * @param {readonly Entry[]} games
  * @returns {number[]}
  */
@@ -52,10 +52,10 @@ export function countedDays(games) {
   return [...days].sort((a, b) => a - b);
 }
 
-// Runs of consecutive dates (YYYYMMDD, in order): the longest, and the
-// current one, which still stands on the player's `date` while its game has
-// not been played yet.
 /**
+ * Runs of consecutive dates (YYYYMMDD, in order): the longest, and the
+ * current one, which still stands on the player's `date` while its game has
+ * not been played yet.
  * @param {readonly number[]} days
  * @param {number} date
  * @returns {Streaks}
@@ -75,8 +75,8 @@ export function streaks(days, date) {
   return { current, longest };
 }
 
-// Everything "Your games" shows, on the player's `date` (YYYYMMDD).
 /**
+ * Everything "Your games" shows, on the player's `date` (YYYYMMDD).
  * @param {readonly Entry[]} games
  * @param {number} date
  * @returns {Summary}

@@ -62,13 +62,13 @@ export class RecordStore {
   /** @type {string | null} */
   #said = null; // what the page last heard of games aside, until storage takes the record
 
-  // `notice(why, text, alone)` hears of games kept aside: why is 'refused'
-  // (storage took nothing), 'newer' (a newer page's record) or 'damaged' (a
-  // record that cannot be read, whose text is given), and `alone` whether
-  // this page alone holds some of them; a stretch of refusals alike is told
-  // once. It hears 'kept' once storage takes the record after that, and
-  // 'started' once a new record has taken the place of a damaged one.
   /**
+   * `notice(why, text, alone)` hears of games kept aside: why is 'refused'
+   * (storage took nothing), 'newer' (a newer page's record) or 'damaged' (a
+   * record that cannot be read, whose text is given), and `alone` whether
+   * this page alone holds some of them; a stretch of refusals alike is told
+   * once. It hears 'kept' once storage takes the record after that, and
+   * 'started' once a new record has taken the place of a damaged one.
    * @param {RecordStorage} storage
    * @param {Notice} notice
    */
@@ -77,26 +77,32 @@ export class RecordStore {
     this.#notice = notice;
   }
 
-  // What storage holds: { games } (none yet: []), { newer }, or
-  // { damaged, text }; with the games kept aside.
-  /** @returns {Loaded} */
+  /**
+   * What storage holds: { games } (none yet: []), { newer }, or
+   * { damaged, text }; with the games kept aside.
+   * @returns {Loaded}
+   */
   load() {
     const text = readItem(this.#storage, KEY, null); // no storage: an empty record, kept aside
     const record = text === null ? { games: [] } : read(text);
     return { ...record, text, aside: merge(this.#keptAside().games ?? [], this.#alone).games };
   }
 
-  // The games "Your games" shows: the record's, or, while it has none, those
-  // kept aside.
-  /** @returns {Entry[]} */
+  /**
+   * The games "Your games" shows: the record's, or, while it has none, those
+   * kept aside.
+   * @returns {Entry[]}
+   */
   shown() {
     const { games = [], aside } = this.load();
     return games.length ? games : aside;
   }
 
-  // A game has ended: { named, run, game, points, found, ending }, at the
-  // player's present date. A game of a run played again is not added again.
-  /** @param {RecordedGame} game */
+  /**
+   * A game has ended: { named, run, game, points, found, ending }, at the
+   * player's present date. A game of a run played again is not added again.
+   * @param {RecordedGame} game
+   */
   record(game) {
     const now = Date.now();
     return this.add([entryOf({ ...game, at: now, day: playerDate(now) })]);
@@ -107,14 +113,14 @@ export class RecordStore {
     navigator.storage?.persist?.().catch(() => {});
   }
 
-  // Adds games (one that ended, or a record carried here), each once, with
-  // those kept aside; resolves to what became of them: 'added', 'there' (the
-  // record held every one already), 'aside' (in storage), 'held' (by this
-  // page alone) or 'refused'. No games at all change nothing. A game the record's own
-  // reader would refuse is never written, here or aside (it would make the
-  // whole record unreadable): alone, it is 'refused', and nothing is said or
-  // changed.
   /**
+   * Adds games (one that ended, or a record carried here), each once, with
+   * those kept aside; resolves to what became of them: 'added', 'there' (the
+   * record held every one already), 'aside' (in storage), 'held' (by this
+   * page alone) or 'refused'. No games at all change nothing. A game the record's own
+   * reader would refuse is never written, here or aside (it would make the
+   * whole record unreadable): alone, it is 'refused', and nothing is said or
+   * changed.
    * @param {readonly unknown[]} more
    * @returns {Promise<import('../run/recording.js').Recorded>}
    */
@@ -135,9 +141,11 @@ export class RecordStore {
     });
   }
 
-  // Start over: an empty record, and the games kept aside go too, even those
-  // of a list this page cannot read; or, where storage refuses, nothing changes.
-  /** @returns {Promise<'cleared' | 'refused'>} */
+  /**
+   * Start over: an empty record, and the games kept aside go too, even those
+   * of a list this page cannot read; or, where storage refuses, nothing changes.
+   * @returns {Promise<'cleared' | 'refused'>}
+   */
   clear() {
     return this.#locked(() => {
       if (!this.#write(KEY, write([]))) return 'refused';
@@ -147,9 +155,11 @@ export class RecordStore {
     });
   }
 
-  // A record that could not be read gives way to a new one that takes the
-  // games kept aside.
-  /** @returns {Promise<'kept' | 'refused' | 'started'>} */
+  /**
+   * A record that could not be read gives way to a new one that takes the
+   * games kept aside.
+   * @returns {Promise<'kept' | 'refused' | 'started'>}
+   */
   startAnew() {
     return this.#locked(() => {
       const now = this.load();
@@ -163,16 +173,18 @@ export class RecordStore {
     });
   }
 
-  // Another tab changed the record.
-  /** @param {() => void} act */
+  /**
+   * Another tab changed the record.
+   * @param {() => void} act
+   */
   onChange(act) {
     addEventListener('storage', (event) => {
       if (event.key === KEY || event.key === null) act();
     });
   }
 
-  // Makes `change` under the record's lock, where the browser has locks.
   /**
+   * Makes `change` under the record's lock, where the browser has locks.
    * @template T
    * @param {() => T} change
    * @returns {Promise<T>}
@@ -183,10 +195,10 @@ export class RecordStore {
     return locks.request(LOCK, change);
   }
 
-  // Keeps `games` aside in storage, with those this page alone held, or,
-  // where storage refuses or holds a list this page cannot read, in this
-  // page alone; and tells why.
   /**
+   * Keeps `games` aside in storage, with those this page alone held, or,
+   * where storage refuses or holds a list this page cannot read, in this
+   * page alone; and tells why.
    * @param {Entry[]} games
    * @param {AsideWhy} why
    * @param {string | null} text
@@ -211,9 +223,9 @@ export class RecordStore {
     this.#said = null;
   }
 
-  // Notices the page why games are aside; a refusal like the last one is
-  // not noticed again, so that the player hears of a stretch of them once.
   /**
+   * Notices the page why games are aside; a refusal like the last one is
+   * not noticed again, so that the player hears of a stretch of them once.
    * @param {AsideWhy} why
    * @param {string | null} text
    * @param {boolean} alone
@@ -225,8 +237,10 @@ export class RecordStore {
     this.#notice(why, text, alone);
   }
 
-  // The games kept aside in storage: none, or a list this page cannot read.
-  /** @returns {ReadRecord} */
+  /**
+   * The games kept aside in storage: none, or a list this page cannot read.
+   * @returns {ReadRecord}
+   */
   #keptAside() {
     const text = readItem(this.#storage, ASIDE_KEY, null);
     return text === null ? { games: [] } : read(text);

@@ -9,19 +9,23 @@ import { plural } from '../screen/wording.js';
  * @typedef {import('./store.js').AsideWhy} AsideWhy
  */
 
-// The notes of the record (record/notices.js): why the games played
-// now are kept aside, and the ways out of a record that cannot be read.
-// Each goes once the record takes the games.
-/** @type {Record<AsideWhy, string>} */
+/**
+ * The notes of the record (record/notices.js): why the games played
+ * now are kept aside, and the ways out of a record that cannot be read.
+ * Each goes once the record takes the games.
+ * @type {Record<AsideWhy, string>}
+ */
 export const ASIDE_NOTES = {
   refused: 'Your games cannot be kept on this device just now: the games played now are not in your record.',
   damaged:
     'Your record of games could not be read. It stays as it was until you choose: copy what was there, then start a new record with the games played since.',
   newer: 'Your record of games was written by a newer version of the game: the games played here are not added to it.',
 };
-// The same when storage took them not even aside: this page alone holds
-// them, until it closes.
-/** @type {Record<AsideWhy, string>} */
+/**
+ * The same when storage took them not even aside: this page alone holds
+ * them, until it closes.
+ * @type {Record<AsideWhy, string>}
+ */
 export const HELD_NOTES = {
   refused:
     'Your games cannot be kept on this device just now: the games played now are held by this page alone, and are lost when it closes.',
@@ -43,8 +47,8 @@ export const FIGURES = Object.freeze({
   longest: 'Most days in a row',
   today: "Today's game",
 });
-// The best game's figure: "190 points, on 15 December 2026".
 /**
+ * The best game's figure: "190 points, on 15 December 2026".
  * @param {number} points
  * @param {string} day
  */
@@ -54,8 +58,10 @@ export const NOT_TODAY = 'not played yet';
 /** @param {number} shown */
 export const lastCaption = (shown) => `Your last ${shown} games, oldest first`;
 
-// What became of a record's code carried here.
-/** @type {Record<Refusal, string>} */
+/**
+ * What became of a record's code carried here.
+ * @type {Record<Refusal, string>}
+ */
 export const REFUSALS = {
   damaged: 'That code is damaged (cut short or changed): nothing was added.',
   newer: `That code was made by a newer version of the game (its format is later than ${FORMAT}): nothing was added.`,

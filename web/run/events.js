@@ -61,8 +61,10 @@ export class Events {
   /** @type {Listener[]} */
   #listeners = [];
 
-  // `listener` hears all that happens from now on, after those before it.
-  /** @param {Listener} listener */
+  /**
+   * `listener` hears all that happens from now on, after those before it.
+   * @param {Listener} listener
+   */
   listen(listener) {
     this.#listeners.push(listener);
   }

@@ -64,9 +64,9 @@ export class LineInput {
   #readBytes = 0; // bytes the game has read
   #readOwn = false; // whether the game has read anything sent in this life
 
-  // `echo` writes the text of the lines sent into the transcript, each
-  // batch sent together in one write.
   /**
+   * `echo` writes the text of the lines sent into the transcript, each
+   * batch sent together in one write.
    * @param {(text: string) => void} echo
    * @param {LineHooks} [hooks]
    */
@@ -75,13 +75,15 @@ export class LineInput {
     this.#hooks = { sent, idle, at };
   }
 
-  // The batches of lines sent in an earlier life of this run, given to the
-  // game before anything else. A batch goes, and is echoed, when the game
-  // reads with its output where it stood when the batch was first sent, so
-  // the screen comes out as it was: lines pasted together stand together, a
-  // line typed during a long output stands where it was typed. A batch the
-  // game has not come to by then goes when the game would otherwise wait.
-  /** @param {Iterable<import('./replay.js').KeptBatch>} batches */
+  /**
+   * The batches of lines sent in an earlier life of this run, given to the
+   * game before anything else. A batch goes, and is echoed, when the game
+   * reads with its output where it stood when the batch was first sent, so
+   * the screen comes out as it was: lines pasted together stand together, a
+   * line typed during a long output stands where it was typed. A batch the
+   * game has not come to by then goes when the game would otherwise wait.
+   * @param {Iterable<import('./replay.js').KeptBatch>} batches
+   */
   replay(batches) {
     this.#replay.add(batches);
   }
@@ -97,9 +99,9 @@ export class LineInput {
     return this.#oneKey;
   }
 
-  // A line the player entered (without its line break), ended by `end`. At
-  // the final wait its first character is the key (a tap of the keypad).
   /**
+   * A line the player entered (without its line break), ended by `end`. At
+   * the final wait its first character is the key (a tap of the keypad).
    * @param {string} text
    * @param {LineEnd} [end]
    */
@@ -108,8 +110,10 @@ export class LineInput {
     this.#pump();
   }
 
-  // Text with line breaks in it, taken as that many lines.
-  /** @param {string} text */
+  /**
+   * Text with line breaks in it, taken as that many lines.
+   * @param {string} text
+   */
   paste(text) {
     this.#incoming.push(new Pasted(text));
     this.#pump();
@@ -121,16 +125,20 @@ export class LineInput {
     this.#pump();
   }
 
-  // One key press at the final wait (a character, or a control character).
-  /** @param {string} ch */
+  /**
+   * One key press at the final wait (a character, or a control character).
+   * @param {string} ch
+   */
   key(ch) {
     if (!this.#keyAnswered()) return;
     this.#queue(ch);
     this.#flush();
   }
 
-  // How many bytes can be read without waiting.
-  /** @returns {number} */
+  /**
+   * How many bytes can be read without waiting.
+   * @returns {number}
+   */
   pending() {
     if (this.#ends === 0) return this.#unreadBytes;
     let bytes = 0;
@@ -147,9 +155,9 @@ export class LineInput {
     this.#pump();
   }
 
-  // Up to `capacity` bytes of what was sent, waiting until there is some; no
-  // bytes at all for the end of input.
   /**
+   * Up to `capacity` bytes of what was sent, waiting until there is some; no
+   * bytes at all for the end of input.
    * @param {number} capacity
    * @returns {Promise<Uint8Array>}
    */
@@ -180,8 +188,8 @@ export class LineInput {
     return bytes;
   }
 
-  // The first `count` bytes sent, across chunks; pending() counts them all.
   /**
+   * The first `count` bytes sent, across chunks; pending() counts them all.
    * @param {number} count
    * @returns {Uint8Array}
    */
@@ -238,9 +246,9 @@ export class LineInput {
     this.#toEcho = '';
   }
 
-  // The key that answers a wait for one: the next character of what came,
-  // taken off it.
   /**
+   * The key that answers a wait for one: the next character of what came,
+   * taken off it.
    * @param {Exclude<Incoming, typeof END_OF_INPUT>} item
    * @returns {string}
    */
@@ -254,8 +262,10 @@ export class LineInput {
     return characterAt(item.line, 0) || item.end;
   }
 
-  // A kept batch, sent and echoed in one write as it was the first time.
-  /** @param {string} text */
+  /**
+   * A kept batch, sent and echoed in one write as it was the first time.
+   * @param {string} text
+   */
   #playBatch(text) {
     this.#keptBytes += encoder.encode(text).length;
     this.#queueEchoed(text);

@@ -12,9 +12,9 @@ const HIGH_SURROGATE_LAST = 0xdbff;
 /** @param {number} unit */
 const isHighSurrogate = (unit) => unit >= HIGH_SURROGATE_FIRST && unit <= HIGH_SURROGATE_LAST;
 
-// At most LINE_MAX UTF-16 units of `text`, as the text field counts them,
-// without cutting a character in two.
 /**
+ * At most LINE_MAX UTF-16 units of `text`, as the text field counts them,
+ * without cutting a character in two.
  * @param {string} text
  * @returns {string}
  */
@@ -23,9 +23,9 @@ export function clip(text) {
   return text.slice(0, isHighSurrogate(text.charCodeAt(LINE_MAX - 1)) ? LINE_MAX - 1 : LINE_MAX);
 }
 
-// The character of `text` that starts at `at`, whole even past the basic
-// plane; '' past the end.
 /**
+ * The character of `text` that starts at `at`, whole even past the basic
+ * plane; '' past the end.
  * @param {string} text
  * @param {number} at
  * @returns {string}
@@ -52,8 +52,10 @@ export class Pasted {
     return this.#at >= this.#text.length;
   }
 
-  // The next line, without its line break; whatever does not fit is dropped.
-  /** @returns {string} */
+  /**
+   * The next line, without its line break; whatever does not fit is dropped.
+   * @returns {string}
+   */
   line() {
     let end = this.#text.indexOf('\n', this.#at);
     if (end < 0) end = this.#text.length;
@@ -63,9 +65,11 @@ export class Pasted {
     return clip(line);
   }
 
-  // The next character alone, a line break included: a key. The key of an
-  // empty paste is the line break of its one line.
-  /** @returns {string} */
+  /**
+   * The next character alone, a line break included: a key. The key of an
+   * empty paste is the line break of its one line.
+   * @returns {string}
+   */
   key() {
     const key = characterAt(this.#text, this.#at) || '\n';
     this.#at += key.length;

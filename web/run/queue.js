@@ -12,9 +12,11 @@ export class Queue {
   #items;
   #head = 0;
 
-  // `items` is the empty array the queue keeps its items in: a test that
-  // hands one in sees how many slots it holds.
-  /** @param {(T | undefined)[]} [items] */
+  /**
+   * `items` is the empty array the queue keeps its items in: a test that
+   * hands one in sees how many slots it holds.
+   * @param {(T | undefined)[]} [items]
+   */
   constructor(items = []) {
     this.#items = items;
   }
@@ -28,21 +30,27 @@ export class Queue {
     this.#items.push(item);
   }
 
-  // The first item, or undefined when there is none.
-  /** @returns {T | undefined} */
+  /**
+   * The first item, or undefined when there is none.
+   * @returns {T | undefined}
+   */
   peek() {
     return this.#items[this.#head];
   }
 
-  // Puts `item` in the first item's place (what is left of it, say).
-  /** @param {T} item */
+  /**
+   * Puts `item` in the first item's place (what is left of it, say).
+   * @param {T} item
+   */
   replaceHead(item) {
     this.#items[this.#head] = item;
   }
 
-  // Takes the first item off, or undefined when there is none. Its slot lets
-  // go of it at once, so a big item (a paste) is not held until the copy.
-  /** @returns {T | undefined} */
+  /**
+   * Takes the first item off, or undefined when there is none. Its slot lets
+   * go of it at once, so a big item (a paste) is not held until the copy.
+   * @returns {T | undefined}
+   */
   shift() {
     const item = this.#items[this.#head];
     this.#items[this.#head++] = undefined;

@@ -22,9 +22,9 @@
  * @typedef {(game: EndedGame) => Promise<Recorded>} Recorder
  */
 
-// Records `game` of the run `kept`, which the game ended while `replaying`
-// the run's kept lines (an earlier life ended it too) or not.
 /**
+ * Records `game` of the run `kept`, which the game ended while `replaying`
+ * the run's kept lines (an earlier life ended it too) or not.
  * @param {KeptRun} kept
  * @param {EndedGame} game
  * @param {boolean} replaying

@@ -22,8 +22,10 @@ export class Replay {
   /** @type {(text: string) => void} */
   #play;
 
-  // `play(text)` sends a batch to the game again.
-  /** @param {(text: string) => void} play */
+  /**
+   * `play(text)` sends a batch to the game again.
+   * @param {(text: string) => void} play
+   */
   constructor(play) {
     this.#play = play;
   }
@@ -38,16 +40,20 @@ export class Replay {
     return this.#batches.length > 0;
   }
 
-  // Plays, in order, the batches first sent with the game's output where it
-  // stands now or before; none past one that is not due yet.
-  /** @param {number} outputAt */
+  /**
+   * Plays, in order, the batches first sent with the game's output where it
+   * stands now or before; none past one that is not due yet.
+   * @param {number} outputAt
+   */
   playDue(outputAt) {
     while (this.#isDue(outputAt)) this.playNext();
   }
 
-  // Plays the next batch, due or not (the game would otherwise wait);
-  // returns whether there was one.
-  /** @returns {boolean} */
+  /**
+   * Plays the next batch, due or not (the game would otherwise wait);
+   * returns whether there was one.
+   * @returns {boolean}
+   */
   playNext() {
     const batch = this.#batches.shift();
     if (batch === undefined) return false;

@@ -2,8 +2,10 @@
 // 16 hex digits, in the kept run and in each game of the player's record.
 const RUN_ID = /^[0-9a-f]{16}$/;
 
-// A new identity (crypto.getRandomValues: randomUUID needs a secure context).
-/** @returns {string} */
+/**
+ * A new identity (crypto.getRandomValues: randomUUID needs a secure context).
+ * @returns {string}
+ */
 export function newRunId() {
   const bytes = crypto.getRandomValues(new Uint8Array(8));
   return [...bytes].map((b) => b.toString(16).padStart(2, '0')).join('');

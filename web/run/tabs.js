@@ -18,9 +18,11 @@ const held = new Promise(() => {}); // a lock is held for the page's life
  * @property {Promise<void>} lost resolves if another tab takes the run away later
  */
 
-// Asks for the run at once. After `reloadToTakeBack()`, the next start of
-// this tab takes it over without asking.
-/** @returns {Claim} */
+/**
+ * Asks for the run at once. After `reloadToTakeBack()`, the next start of
+ * this tab takes it over without asking.
+ * @returns {Claim}
+ */
 export function claimRun() {
   const locks = navigator.locks;
   /** @type {() => void} */
@@ -49,11 +51,11 @@ export function claimRun() {
   return { free: takingBack() ? takeOver() : hold({ ifAvailable: true }), takeOver, lost };
 }
 
-// This tab plays the run once it holds it. While another tab has it, from
-// the start or taking it later, the run stands away, and the player may play
-// it here again: taken over at once, or, once taken from this tab, by a
-// reload that takes it back.
 /**
+ * This tab plays the run once it holds it. While another tab has it, from
+ * the start or taking it later, the run stands away, and the player may play
+ * it here again: taken over at once, or, once taken from this tab, by a
+ * reload that takes it back.
  * @param {Claim} claim
  * @param {Pick<import('./run.js').Run, 'start' | 'away'>} run
  */
@@ -71,8 +73,10 @@ export function reloadToTakeBack() {
   location.reload();
 }
 
-// Whether the player asked to take the run back as this tab was reloaded.
-/** @returns {boolean} */
+/**
+ * Whether the player asked to take the run back as this tab was reloaded.
+ * @returns {boolean}
+ */
 function takingBack() {
   const session = tabStorage();
   const asked = readItem(session, TAKE_BACK, null) !== null;

@@ -27,9 +27,9 @@ import { ELSEWHERE, PLAY_HERE, TAKEN } from './input-words.js';
  *   the running game's line, or null when none reads; the next run
  */
 
-// The byte a key sends at the final wait, or nothing for a key that sends
-// none (Shift alone, say).
 /**
+ * The byte a key sends at the final wait, or nothing for a key that sends
+ * none (Shift alone, say).
  * @param {KeyboardEvent} event
  * @returns {string | null}
  */
@@ -87,11 +87,13 @@ export class Field {
     });
   }
 
-  // The field opens with a run and closes with it; it comes with the
-  // game's first read, laid out once with the first screen; the keypad
-  // offers the play-again answers while the game asks for them; another tab
-  // may take the run.
-  /** @param {Events} events */
+  /**
+   * The field opens with a run and closes with it; it comes with the
+   * game's first read, laid out once with the first screen; the keypad
+   * offers the play-again answers while the game asks for them; another tab
+   * may take the run.
+   * @param {Events} events
+   */
   listenTo(events) {
     events.listen((event) => {
       switch (event.type) {
@@ -138,8 +140,10 @@ export class Field {
     if (!this.#touch) this.#field.focus();
   }
 
-  // Whether the player may type here: not while another tab has the run.
-  /** @param {boolean} yes */
+  /**
+   * Whether the player may type here: not while another tab has the run.
+   * @param {boolean} yes
+   */
   #show(yes) {
     delete this.#field.dataset.early;
     this.#field.hidden = !yes;
@@ -155,17 +159,19 @@ export class Field {
     this.#answering(false);
   }
 
-  // Whether the game asks whether to play again: the keypad offers its two
-  // answers first. Not at the final wait, where any key answers.
-  /** @param {boolean} yes */
+  /**
+   * Whether the game asks whether to play again: the keypad offers its two
+   * answers first. Not at the final wait, where any key answers.
+   * @param {boolean} yes
+   */
   #answering(yes) {
     showAnswers(this.#keypad, yes);
   }
 
-  // Another tab has the run from the start (`taken` false) or took it from
-  // this one: nothing to type into, a note, and its button to play here,
-  // focused where that opens no keyboard.
   /**
+   * Another tab has the run from the start (`taken` false) or took it from
+   * this one: nothing to type into, a note, and its button to play here,
+   * focused where that opens no keyboard.
    * @param {boolean} taken
    * @param {() => unknown} playHere
    */
@@ -176,9 +182,9 @@ export class Field {
   }
 }
 
-// `typing.input()` is the running game's LineInput, or null when none reads;
-// `typing.next()` asks for the next run.
 /**
+ * `typing.input()` is the running game's LineInput, or null when none reads;
+ * `typing.next()` asks for the next run.
  * @param {HTMLInputElement} field
  * @param {Typing} typing
  */

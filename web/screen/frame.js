@@ -11,15 +11,19 @@ export class Frame {
   #measures = new Set();
   #asked = false;
 
-  // `task` changes the page in the next frame.
-  /** @param {() => void} task */
+  /**
+   * `task` changes the page in the next frame.
+   * @param {() => void} task
+   */
   change(task) {
     this.#changes.add(task);
     this.#ask();
   }
 
-  // `task` reads the page's layout in the next frame, once every change is made.
-  /** @param {() => void} task */
+  /**
+   * `task` reads the page's layout in the next frame, once every change is made.
+   * @param {() => void} task
+   */
   measure(task) {
     this.#measures.add(task);
     this.#ask();

@@ -14,8 +14,8 @@ export function keypadMarkup() {
   return [...KEYS].map((ch) => `<button type="button" data-key="${ch}">${ch}</button>`).join('');
 }
 
-// One listener for every key of `pad`: `onTap` gets the key's character.
 /**
+ * One listener for every key of `pad`: `onTap` gets the key's character.
  * @param {HTMLElement} pad
  * @param {(ch: string) => void} onTap
  */
@@ -32,10 +32,10 @@ export function tapKeys(pad, onTap) {
   pad.addEventListener('click', onKey);
 }
 
-// Marks each key of `pad` by `states` (character → 'hit' or 'miss'), named
-// with `name(ch, hit)`; a key not in it is untried, named by its character.
-// A tried key stays a key: the game answers a repeated guess itself.
 /**
+ * Marks each key of `pad` by `states` (character → 'hit' or 'miss'), named
+ * with `name(ch, hit)`; a key not in it is untried, named by its character.
+ * A tried key stays a key: the game answers a repeated guess itself.
  * @param {HTMLElement} pad
  * @param {Map<string, KeyState>} states
  * @param {(ch: string, hit: boolean) => string} name
@@ -55,10 +55,10 @@ export function markKeys(pad, states, name) {
   }
 }
 
-// Between games the keypad puts the prompt's two answers first, widest and
-// named as the prompt names them (page.css lays them out); `on` false puts
-// them back as every other key. Each key still enters its character.
 /**
+ * Between games the keypad puts the prompt's two answers first, widest and
+ * named as the prompt names them (page.css lays them out); `on` false puts
+ * them back as every other key. Each key still enters its character.
  * @param {HTMLElement} pad
  * @param {boolean} on
  */

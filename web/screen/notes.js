@@ -21,8 +21,8 @@ export class Notes {
   /** @type {(text: string) => void} */
   #say;
 
-  // `say(text)` has a note said.
   /**
+   * `say(text)` has a note said.
    * @param {HTMLElement} area
    * @param {(text: string) => void} [say]
    */
@@ -31,18 +31,20 @@ export class Notes {
     this.#say = say;
   }
 
-  // `then` is called whenever a button is pressed, before its act: the
-  // keyboard goes back to where the player types.
-  /** @param {() => void} then */
+  /**
+   * `then` is called whenever a button is pressed, before its act: the
+   * keyboard goes back to where the player types.
+   * @param {() => void} then
+   */
   afterEachButton(then) {
     this.#afterButton = then;
   }
 
-  // Shows `text` as the note of `kind`, in place of its last one, with
-  // buttons { label, act, keep } after it: a button does `act` and takes the
-  // note away, unless `keep`. `said` is what is said of it, if not the
-  // whole text (what a button did to a note that stays). Returns the note.
   /**
+   * Shows `text` as the note of `kind`, in place of its last one, with
+   * buttons { label, act, keep } after it: a button does `act` and takes the
+   * note away, unless `keep`. `said` is what is said of it, if not the
+   * whole text (what a button did to a note that stays). Returns the note.
    * @param {NoteKind} kind
    * @param {string} text
    * @param {NoteButton[]} [buttons]

@@ -25,10 +25,10 @@ const MASK = new RegExp(`^[A-Z]*${BLANK}[A-Z${BLANK}]*$`);
 // A mask's runs of blanks, and its letters one by one.
 const MASK_PARTS = new RegExp(`${BLANK}+|[A-Z]`, 'g');
 
-// `line` as it is said: a mask letter by letter with its blanks counted
-// ("K, blank, K, K, 4 blanks"); the guessed letters after a mask spelled out
-// ("E K"), or they are read as a word.
 /**
+ * `line` as it is said: a mask letter by letter with its blanks counted
+ * ("K, blank, K, K, 4 blanks"); the guessed letters after a mask spelled out
+ * ("E K"), or they are read as a word.
  * @param {string} line
  * @returns {string}
  */
@@ -38,8 +38,8 @@ export function sayMask(line) {
     .join(', ');
 }
 
-// The text of a piece as it is said; the transcript shows what the game wrote.
 /**
+ * The text of a piece as it is said; the transcript shows what the game wrote.
  * @param {string} text
  * @returns {string}
  */
@@ -54,8 +54,8 @@ export function spokenForm(text) {
   return lines.join('\n');
 }
 
-// At most PIECE_MAX characters of `text`, from the start of a line.
 /**
+ * At most PIECE_MAX characters of `text`, from the start of a line.
  * @param {string} text
  * @returns {string}
  */
@@ -75,8 +75,10 @@ export class Spoken {
   /** @type {string[] | null} */
   #held = []; // what was to be said before the page settled, or null once it has
 
-  // `region`: the live region, out of sight, that announcements go to.
-  /** @param {HTMLElement} region */
+  /**
+   * `region`: the live region, out of sight, that announcements go to.
+   * @param {HTMLElement} region
+   */
   constructor(region) {
     this.#region = region;
     const settle = () =>
@@ -89,8 +91,10 @@ export class Spoken {
     else addEventListener('load', settle, { once: true });
   }
 
-  // Text the game wrote.
-  /** @param {string} text */
+  /**
+   * Text the game wrote.
+   * @param {string} text
+   */
   add(text) {
     this.#piece += text;
     if (this.#piece.length > 2 * PIECE_MAX) this.#piece = lastOf(this.#piece);
@@ -118,15 +122,19 @@ export class Spoken {
     this.speak();
   }
 
-  // A note of the page: with the piece being written, or at once.
-  /** @param {string} text */
+  /**
+   * A note of the page: with the piece being written, or at once.
+   * @param {string} text
+   */
   note(text) {
     if (this.#gathering) this.#notes.push(text);
     else this.#say(text);
   }
 
-  // One announcement: one element added to the region.
-  /** @param {string} text */
+  /**
+   * One announcement: one element added to the region.
+   * @param {string} text
+   */
   #say(text) {
     if (!text.trim()) return;
     if (this.#held) {

@@ -31,9 +31,9 @@ export class Transcript {
   /** @type {import('./frame.js').Frame} */
   #frame;
 
-  // `log` holds the text, before its last child (the line being typed);
-  // `view` is the element that scrolls; `frame` the page's next frame.
   /**
+   * `log` holds the text, before its last child (the line being typed);
+   * `view` is the element that scrolls; `frame` the page's next frame.
    * @param {HTMLElement} log
    * @param {HTMLElement} view
    * @param {import('./frame.js').Frame} frame
@@ -48,8 +48,10 @@ export class Transcript {
     log.insertBefore(this.#tail, log.lastChild);
   }
 
-  // Text the game wrote, the echo of a line, a note of the page.
-  /** @param {string} text */
+  /**
+   * Text the game wrote, the echo of a line, a note of the page.
+   * @param {string} text
+   */
   write(text) {
     if (!text) return;
     if (!this.#batch) queueMicrotask(() => this.#add());
@@ -57,9 +59,11 @@ export class Transcript {
     this.#sinceTurn += text.length;
   }
 
-  // Resolves once the page can take more: at once, unless much was added
-  // since the page last had a turn.
-  /** @returns {Promise<void>} */
+  /**
+   * Resolves once the page can take more: at once, unless much was added
+   * since the page last had a turn.
+   * @returns {Promise<void>}
+   */
   drained() {
     if (this.#sinceTurn < HIGH_WATERMARK) return Promise.resolve();
     this.#turn ??= new Promise((resolve) =>
@@ -72,9 +76,11 @@ export class Transcript {
     return this.#turn;
   }
 
-  // What the run shows is written here; a run the player asked for starts
-  // on an empty screen.
-  /** @param {import('../run/events.js').Events} events */
+  /**
+   * What the run shows is written here; a run the player asked for starts
+   * on an empty screen.
+   * @param {import('../run/events.js').Events} events
+   */
   listenTo(events) {
     events.listen((event) => {
       if (event.type === 'shown') this.write(event.text);
@@ -109,8 +115,8 @@ export class Transcript {
     this.#view.scrollTop = this.#view.scrollHeight;
   };
 
-  // Adds text.slice(0, end), which ends with a line break, block by block.
   /**
+   * Adds text.slice(0, end), which ends with a line break, block by block.
    * @param {string} text
    * @param {number} end
    */

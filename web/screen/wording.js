@@ -4,16 +4,16 @@
 // that the words of what loads later never weigh on the first prompt. What
 // the game itself writes is the core's.
 
-// How the page words a count: "1 player", "2 players".
 /**
+ * How the page words a count: "1 player", "2 players".
  * @param {number} n
  * @param {string} one
  * @param {string} many
  */
 export const plural = (n, one, many) => `${n} ${n === 1 ? one : many}`;
 
-// A game's result: "7 players found, 190 points".
 /**
+ * A game's result: "7 players found, 190 points".
  * @param {number} found
  * @param {number} points
  */

@@ -11,8 +11,8 @@ const BALL = [232, 112, 42];
 const SEAM = [40, 20, 10];
 const SAMPLES = 4; // per side of a pixel, for smooth edges
 
-// The colour at a point of the unit square.
 /**
+ * The colour at a point of the unit square.
  * @param {number} x
  * @param {number} y
  * @returns {number[]} red, green, blue

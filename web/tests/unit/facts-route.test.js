@@ -26,9 +26,9 @@ function repository() {
   throw new Error('no src/rules.hpp above the tests');
 }
 
-// The facts' module the program writes when built from `src`; the program
-// needs of the core only its list of players.
 /**
+ * The facts' module the program writes when built from `src`; the program
+ * needs of the core only its list of players.
  * @param {string} root the repository
  * @param {string} src the core's copy
  * @param {string} work where to build
@@ -42,8 +42,8 @@ function writeFacts(root, src, work) {
   return module;
 }
 
-// A copy of the core in `work` with `header`'s text changed by `change`.
 /**
+ * A copy of the core in `work` with `header`'s text changed by `change`.
  * @param {string} work
  * @param {string} header
  * @param {(text: string) => string} change
@@ -56,8 +56,8 @@ function changedCore(work, header, change) {
   return src;
 }
 
-// What `code` prints in a Node of its own that takes the facts from `module`.
 /**
+ * What `code` prints in a Node of its own that takes the facts from `module`.
  * @param {string} module
  * @param {string} code
  */
@@ -67,9 +67,11 @@ const printed = (module, code) =>
     encoding: 'utf8',
   });
 
-// A folder of its own for the test, taken away after it; null where there is
-// no g++ to build the facts' program with.
-/** @param {import('node:test').TestContext} t */
+/**
+ * A folder of its own for the test, taken away after it; null where there is
+ * no g++ to build the facts' program with.
+ * @param {import('node:test').TestContext} t
+ */
 function workFor(t) {
   if (spawnSync('g++', ['--version']).error) {
     t.skip("g++ is not installed (Debian's g++): the facts' program is not built");

@@ -2,8 +2,8 @@
 // storage in memory, elements that hold what the parts set on them and hear
 // the events a test dispatches, and the page's globals for one test.
 
-// `name` as the browser's global `value` for the rest of the test `t`.
 /**
+ * `name` as the browser's global `value` for the rest of the test `t`.
  * @param {import('node:test').TestContext} t
  * @param {string} name
  * @param {unknown} value
@@ -29,8 +29,10 @@ export function memoryStorage() {
   };
 }
 
-// A promise and the means to settle it, for a signal the test gives.
-/** @template [T=void] */
+/**
+ * A promise and the means to settle it, for a signal the test gives.
+ * @template [T=void]
+ */
 export function deferred() {
   /** @type {(value: T) => void} */
   let resolve = () => {};
@@ -44,8 +46,8 @@ export function deferred() {
   return { promise, resolve, reject };
 }
 
-// Resolves with the next event of `type` that `events` tells.
 /**
+ * Resolves with the next event of `type` that `events` tells.
  * @param {import('../../run/events.js').Events} events
  * @param {string} type
  */
@@ -107,9 +109,9 @@ export class FakeElement {
     this.#listeners.set(type, [...(this.#listeners.get(type) ?? []), listener]);
   }
 
-  // An event of `type` with `fields`, as the browser gives it to the
-  // listeners; returns it, to see whether the page took it over.
   /**
+   * An event of `type` with `fields`, as the browser gives it to the
+   * listeners; returns it, to see whether the page took it over.
    * @param {string} type
    * @param {object} [fields]
    */
@@ -200,8 +202,10 @@ export class FakeElement {
     return this.children.flatMap((child) => [...(matches(child) ? [child] : []), ...child.querySelectorAll(selector)]);
   }
 
-  // This element or the nearest around it with the tag name `tag`.
-  /** @param {string} tag */
+  /**
+   * This element or the nearest around it with the tag name `tag`.
+   * @param {string} tag
+   */
   closest(tag) {
     for (let node = /** @type {FakeElement | null} */ (this); node; node = node.parent)
       if (node.tagName === tag.toUpperCase()) return node;
@@ -214,8 +218,10 @@ export class FakeElement {
   }
 }
 
-// data-some-name as dataset.someName.
-/** @param {string} attribute */
+/**
+ * data-some-name as dataset.someName.
+ * @param {string} attribute
+ */
 const dataName = (attribute) => attribute.slice(5).replace(/-([a-z])/g, (_, letter) => letter.toUpperCase());
 
 // The site's caches (the browser's CacheStorage), in memory: `stores` maps
@@ -232,8 +238,8 @@ export class MemoryCaches {
     this.base = base;
   }
 
-  // A cache as an older worker left it: `files`, each address to its text.
   /**
+   * A cache as an older worker left it: `files`, each address to its text.
    * @param {string} name
    * @param {Record<string, string>} files
    */
@@ -261,8 +267,8 @@ export class MemoryCaches {
     return [...this.stores.keys()];
   }
 
-  // Only in the cache named, where a name is given: a cache that is not there is not made.
   /**
+   * Only in the cache named, where a name is given: a cache that is not there is not made.
    * @param {string | { url: string }} key
    * @param {{ cacheName?: string, ignoreSearch?: boolean }} [options]
    */
@@ -326,10 +332,10 @@ export class MemoryCaches {
   }
 }
 
-// The site's server as the global fetch: `files` maps each path to its text,
-// any other is not found. While `held`, nothing is answered until
-// `release()`; `requested` resolves once a request has come.
 /**
+ * The site's server as the global fetch: `files` maps each path to its text,
+ * any other is not found. While `held`, nothing is answered until
+ * `release()`; `requested` resolves once a request has come.
  * @param {import('node:test').TestContext} t
  * @param {Record<string, string>} files
  * @param {{ held?: boolean, base?: string }} [options]

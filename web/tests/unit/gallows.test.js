@@ -6,8 +6,10 @@ import { partsOf } from '../../board/gallows.js';
 
 /** @typedef {import('../../board/gallows.js').Shape} Shape */
 
-// A stroke by its shape and where it lies, to compare parts.
-/** @param {Shape} shape */
+/**
+ * A stroke by its shape and where it lies, to compare parts.
+ * @param {Shape} shape
+ */
 const named = ([name, at]) => `${name} ${Object.values(at).join(' ')}`;
 /** @param {Shape[][]} parts */
 const strokes = (parts) => parts.map((part) => part.map(named));

@@ -10,9 +10,11 @@ const BUILD = 'build-0123456789abcdef';
 const ID = '0123456789abcdef';
 const RUN = 'zaro-hangman-run';
 
-// A kept run on storage in memory that refuses every write while `refusing`
-// is set, and the notes it gives the page: ['refused', earlier] and ['taken'].
-/** @param {import('../../run/keep.js').RunToPlay} [run] */
+/**
+ * A kept run on storage in memory that refuses every write while `refusing`
+ * is set, and the notes it gives the page: ['refused', earlier] and ['taken'].
+ * @param {import('../../run/keep.js').RunToPlay} [run]
+ */
 function keptRun(run) {
   const memory = memoryStorage();
   const storage = {

@@ -33,11 +33,11 @@ const GUESSES = 2; // lines a game of the fake game takes
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
-// The fake game: each game draws its seed, takes GUESSES lines and ends,
-// its points the number `identify(lines)` gives the play that ended with
-// the game's `lines`th line of the run; then "1" plays the next game,
-// anything else ends the run. The end of input ends it too.
 /**
+ * The fake game: each game draws its seed, takes GUESSES lines and ends,
+ * its points the number `identify(lines)` gives the play that ended with
+ * the game's `lines`th line of the run; then "1" plays the next game,
+ * anything else ends the run. The end of input ends it too.
  * @param {GamePort} port
  * @param {(lines: number) => number} identify
  */
@@ -106,10 +106,10 @@ function device() {
   return { memory, state, view };
 }
 
-// One life of the page on `dev`: its parts wired as main.js wires them, the
-// game's module loaded when `load()` is called, each read of the game
-// answered once `frame()` gives the page its turn.
 /**
+ * One life of the page on `dev`: its parts wired as main.js wires them, the
+ * game's module loaded when `load()` is called, each read of the game
+ * answered once `frame()` gives the page its turn.
  * @param {ReturnType<typeof device>} dev
  * @param {(lines: number) => number} identify names each play of a game (fakeGame)
  */
@@ -217,12 +217,14 @@ test('the run and the record hold through any page lives and faults, at any mome
       const inRecord = new Set();
       /** @type {Set<number>} the games "Start over" cleared */
       const cleared = new Set();
-      // Every line the game took in this run, as storage should hold it,
-      // each with the life that typed it: a play of a game is named by the
-      // run, its last line, and the life that typed that line, so that a
-      // game played again as a kept run replays is the same play, and a game
-      // played after the run came back older is a play of its own.
-      /** @type {{ text: string, life: number }[]} */
+      /**
+       * Every line the game took in this run, as storage should hold it,
+       * each with the life that typed it: a play of a game is named by the
+       * run, its last line, and the life that typed that line, so that a
+       * game played again as a kept run replays is the same play, and a game
+       * played after the run came back older is a play of its own.
+       * @type {{ text: string, life: number }[]}
+       */
       let answered = [];
       let runs = 0;
       let lives = 0;

@@ -76,8 +76,8 @@ function portOnRun({ seeds = /** @type {number[]} */ ([]), sent = /** @type {[nu
 /** @param {string} text */
 const write = (port, text) => port.wrote(encoder.encode(text));
 
-// Waits, turn by turn of the event loop, until what storage keeps of the run `holds`.
 /**
+ * Waits, turn by turn of the event loop, until what storage keeps of the run `holds`.
  * @param {() => any} keptRun
  * @param {(run: any) => boolean} holds
  */

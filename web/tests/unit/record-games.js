@@ -7,8 +7,8 @@ export const OTHER = '0f1e2d3c4b5a6978';
 export const NOON = Date.UTC(2026, 11, 15, 12);
 /** @param {number} seed */
 export const daily = (seed) => /** @type {const} */ ({ kind: 'daily', seed });
-// A game of the day's game of `date`, its `game`th of its run, ended on `day`.
 /**
+ * A game of the day's game of `date`, its `game`th of its run, ended on `day`.
  * @param {number} date
  * @param {{ day?: number, game?: number, run?: string, points?: number }} [game]
  */

@@ -18,8 +18,10 @@ const ONE_LINE_RUN = ['started', 'opened', 'shown', 'playing', 'waiting', 'taken
 
 /** @typedef {(port: GamePort, named: unknown) => Promise<unknown>} Game */
 
-// A game of one guess: it asks, reads the line, answers, and the run ends.
-/** @type {Game} */
+/**
+ * A game of one guess: it asks, reads the line, answers, and the run ends.
+ * @type {Game}
+ */
 async function oneGuess(port) {
   port.wrote(encoder.encode('Your guess? '));
   const line = decoder.decode(await port.read(64));

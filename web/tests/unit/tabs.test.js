@@ -178,8 +178,10 @@ function useBrowser(t, locks = fakeLocks()) {
   };
 }
 
-// Whether `promise` has resolved by the time every reaction already due has run.
-/** @param {Promise<unknown>} promise */
+/**
+ * Whether `promise` has resolved by the time every reaction already due has run.
+ * @param {Promise<unknown>} promise
+ */
 const settledNow = (promise) =>
   Promise.race([promise.then(() => true), new Promise((resolve) => setImmediate(resolve, false))]);
 
