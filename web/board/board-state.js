@@ -9,7 +9,10 @@ import { MASK_BLANK, MISS_LIMIT } from 'zaro-hangman-facts';
 /** @typedef {{ letter: string, missed: boolean }} Tile */
 /** @typedef {{ guess: string, hit: boolean }} Tried */
 /**
- * What the board shows of a word.
+ * What the board shows of a word: the player's number, the game's points and
+ * players found so far, the word's tiles, the guesses tried, the misses made
+ * and left, how the word ended (null while it goes on), and its mask as the
+ * dialogue writes it.
  * @typedef {object} BoardState
  * @property {number} player
  * @property {number} points

@@ -26,9 +26,8 @@ const MASK = new RegExp(`^[A-Z]*${BLANK}[A-Z${BLANK}]*$`);
 const MASK_PARTS = new RegExp(`${BLANK}+|[A-Z]`, 'g');
 
 /**
- * `line` as it is said: a mask letter by letter with its blanks counted
- * ("K, blank, K, K, 4 blanks"); the guessed letters after a mask spelled out
- * ("E K"), or they are read as a word.
+ * A mask's line as it is said: letter by letter, with its blanks counted
+ * ("K, blank, K, K, 4 blanks").
  * @param {string} line
  * @returns {string}
  */
@@ -39,7 +38,9 @@ export function sayMask(line) {
 }
 
 /**
- * The text of a piece as it is said; the transcript shows what the game wrote.
+ * The text of a piece as it is said; the transcript shows what the game
+ * wrote. Each mask is said by sayMask, and the guessed letters on the line
+ * after it are spelled out ("E K"), or they would be read as a word.
  * @param {string} text
  * @returns {string}
  */
