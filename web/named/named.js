@@ -19,7 +19,7 @@ export { MAX_SEED };
  * @returns {n is number}
  */
 export const isSeed = (n) => typeof n === 'number' && Number.isSafeInteger(n) && n >= 0 && n <= MAX_SEED;
-// The core's number for each kind of run the page names (hangman::NamedGame).
+// The core's number for each kind of run the page names (hangman::Named).
 export const KINDS = Object.freeze({ none: NAMED.none, seed: NAMED.seed, daily: NAMED.daily });
 const MONTHS = [
   'January',

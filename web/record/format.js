@@ -2,7 +2,7 @@
 // on another, carried here by its code), one entry each (entry.js), in the
 // order they ended. Nothing is folded away, so that merging and streaks
 // always have every game and its date. Plain data, no storage (see
-// played-store.js).
+// store.js).
 import { fieldsOf, isEntry } from './entry.js';
 
 /** @typedef {import('./entry.js').Entry} Entry */

@@ -1,6 +1,7 @@
 // The page's one stream of what happens to the run and to its games: each
-// part that reacts (the transcript, the board, the field, the share, the
-// record, the announcer) listens here, and nothing calls them in turn.
+// part that reacts (the transcript, the announcer, the board, the field,
+// the share's offer) listens here, and nothing calls them in turn; a game
+// that ends goes into the record through the game's port.
 // Listeners hear each event synchronously, in the order they began to
 // listen, before whoever told it goes on: that order is what a screen
 // reader hears.
