@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { hidingButton } from '../../board/hidden.js';
 import { BOARD_TOGGLE } from '../../board/words.js';
-import { FakeDocument, FakeElement, memoryStorage } from './fakes.js';
+import { FakeDocument, FakeElement, memoryStorage, unreadableStorage } from './fakes.js';
 
 // A page's button over `storage`: what it says, and each choice it told.
 function open(storage) {
@@ -35,22 +35,11 @@ test('each press turns the choice over, and the next visit finds it as it was le
 });
 
 test('storage that refuses keeps the choice for this page only; storage that cannot be read shows the board', () => {
-  const refusing = {
-    ...memoryStorage(),
-    setItem: () => {
-      throw new Error('QuotaExceededError');
-    },
-  };
+  const refusing = memoryStorage({}, { refusing: true });
   const page = open(refusing);
   page.toggle.click();
   assert.deepEqual([page.told, page.seen()], [[true], HIDDEN], 'hidden on this page');
   assert.equal(open(refusing).hidden, false, 'shown on the next visit');
-  const unreadable = {
-    ...memoryStorage(),
-    getItem: () => {
-      throw new Error('SecurityError');
-    },
-  };
-  const blind = open(unreadable);
+  const blind = open(unreadableStorage());
   assert.deepEqual([blind.hidden, blind.seen()], [false, SHOWN]);
 });

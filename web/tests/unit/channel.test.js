@@ -13,7 +13,7 @@ import {
   newestVersion,
   writeNewest,
 } from '../../offline/channel.js';
-import { MemoryCaches, useGlobal, useNetwork } from './fakes.js';
+import { useGlobal, useMemoryCaches, useNetwork } from './fakes.js';
 
 const FILES = { '/': 'the page', '/main.js': 'its script' };
 const REQUESTS = ['./', 'main.js'];
@@ -26,8 +26,7 @@ test('each write says whether it was taken: a refused one changes nothing', asyn
   ];
   for (const [name, write, read, written] of writes) {
     await t.test(name, async (t) => {
-      const caches = new MemoryCaches();
-      useGlobal(t, 'caches', caches);
+      const caches = useMemoryCaches(t);
       await keepVersion('version-a');
       await writeNewest('version-a');
       const before = await read();
@@ -113,8 +112,7 @@ test('a version counts as kept only once every one of its files is in its cache'
   ];
   for (const [name, make, whole] of cases) {
     await t.test(name, async (t) => {
-      const caches = new MemoryCaches();
-      useGlobal(t, 'caches', caches);
+      const caches = useMemoryCaches(t);
       await make(t, caches);
       assert.equal(await hasVersion('version-b'), whole);
       assert.equal(await hasVersion('version-c'), false, 'another version is not');

@@ -27,16 +27,8 @@ const codeField = (value = '') => ({
 
 // A store over storage holding `items`, refusing every write where `refusing`.
 function storeOf(items, refusing = false) {
-  const memory = memoryStorage();
-  for (const [key, value] of Object.entries(items)) memory.items.set(key, value);
-  const storage = {
-    ...memory,
-    setItem: (key, value) => {
-      if (refusing) throw new Error('QuotaExceededError');
-      memory.setItem(key, value);
-    },
-  };
-  return { held: memory.items, store: new RecordStore(storage) };
+  const storage = memoryStorage(items, { refusing });
+  return { held: storage.items, store: new RecordStore(storage) };
 }
 
 test("a code added: what is said counts the code's own new games, and the field empties once the record takes them", async () => {

@@ -1,6 +1,8 @@
 // Stand-ins for the browser that the page's parts use, small enough to read:
-// storage in memory, elements that hold what the parts set on them and hear
-// the events a test dispatches, and the page's globals for one test.
+// storage in memory, locks, caches and a server, elements that hold what the
+// parts set on them and hear the events a test dispatches, the page's notes
+// and events, and the page's globals for one test.
+import { Events } from '../../run/events.js';
 
 /**
  * `name` as the browser's global `value` for the rest of the test `t`.
@@ -17,16 +19,106 @@ export function useGlobal(t, name, value) {
   });
 }
 
-// The page's storage, in memory: `items` is what it holds.
-export function memoryStorage() {
+/**
+ * The page's or the tab's storage, in memory, holding `held` to begin with:
+ * `items` is what it holds, `written` each write it took, in order (null for
+ * a removal). While `refusing` is true it refuses every write, or, set to a
+ * key, the writes of that key alone, as a browser does once the site's
+ * storage is full; a removal it always takes.
+ * @param {Record<string, string>} [held]
+ * @param {{ refusing?: boolean | string }} [options]
+ */
+export function memoryStorage(held = {}, { refusing = false } = {}) {
   /** @type {Map<string, string>} */
-  const items = new Map();
-  return {
+  const items = new Map(Object.entries(held));
+  /** @type {[string, string | null][]} */
+  const written = [];
+  const storage = {
     items,
-    getItem: (/** @type {string} */ key) => items.get(key) ?? null,
-    setItem: (/** @type {string} */ key, /** @type {string} */ value) => void items.set(key, String(value)),
-    removeItem: (/** @type {string} */ key) => void items.delete(key),
+    written,
+    refusing,
+    /**
+     * Whether a write of `key` is refused now.
+     * @param {string} key
+     */
+    refuses: (key) => storage.refusing === true || storage.refusing === key,
+    /** @param {string} key */
+    getItem: (key) => items.get(key) ?? null,
+    /**
+     * @param {string} key
+     * @param {string} value
+     */
+    setItem: (key, value) => {
+      if (storage.refuses(key)) throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      items.set(key, String(value));
+      written.push([key, String(value)]);
+    },
+    /** @param {string} key */
+    removeItem: (key) => {
+      items.delete(key);
+      written.push([key, null]);
+    },
   };
+  return storage;
+}
+
+// Storage the browser denies the page (some private windows): every read throws.
+export function unreadableStorage() {
+  const storage = memoryStorage();
+  storage.getItem = () => {
+    throw new DOMException('The operation is insecure.', 'SecurityError');
+  };
+  return storage;
+}
+
+/**
+ * The browser's lock manager (navigator.locks), shared by its tabs: a free
+ * lock is granted at once, and held until its callback's promise settles,
+ * then goes to the next request that waits for it; asked for if available,
+ * the callback gets null while the lock is held; a steal is granted at once,
+ * and the request that held the lock fails with an AbortError.
+ */
+export function fakeLocks() {
+  /** @type {Map<string, (error: unknown) => void>} */
+  const holders = new Map(); // each held lock's name, and how its request fails
+  /** @type {Map<string, (() => void)[]>} */
+  const waiting = new Map(); // each lock's requests that wait their turn, in order
+  /**
+   * @param {string} name
+   * @param {LockOptions | ((lock: Lock | null) => unknown)} options
+   * @param {(lock: Lock | null) => unknown} [callback]
+   * @returns {Promise<unknown>}
+   */
+  const request = (name, options, callback) => {
+    if (typeof options === 'function') return request(name, {}, options);
+    const granted = /** @type {(lock: Lock | null) => unknown} */ (callback);
+    return new Promise((resolve, reject) => {
+      const holder = holders.get(name);
+      if (holder && options.ifAvailable) return void resolve(granted(null));
+      const hold = () => {
+        holders.get(name)?.(new DOMException('The lock was stolen.', 'AbortError'));
+        holders.set(name, reject);
+        const released = () => {
+          if (holders.get(name) !== reject) return; // stolen meanwhile
+          holders.delete(name);
+          waiting.get(name)?.shift()?.();
+        };
+        Promise.resolve(granted({ name, mode: 'exclusive' })).then(
+          (value) => {
+            released();
+            resolve(value);
+          },
+          (error) => {
+            released();
+            reject(error);
+          },
+        );
+      };
+      if (holder && !options.steal) waiting.set(name, [...(waiting.get(name) ?? []), hold]);
+      else hold();
+    });
+  };
+  return { request };
 }
 
 /**
@@ -47,6 +139,23 @@ export function deferred() {
 }
 
 /**
+ * A function whose calls the test settles: `calls` holds the deferred of
+ * each call, in order, and `call` returns its promise.
+ * @template [T=void]
+ */
+export function deferredCalls() {
+  /** @type {ReturnType<typeof deferred<T>>[]} */
+  const calls = [];
+  const call = () => {
+    /** @type {ReturnType<typeof deferred<T>>} */
+    const one = deferred();
+    calls.push(one);
+    return one.promise;
+  };
+  return { calls, call };
+}
+
+/**
  * Resolves with the next event of `type` that `events` tells.
  * @param {import('../../run/events.js').Events} events
  * @param {string} type
@@ -61,6 +170,47 @@ export function nextEvent(events, type) {
       }
     }),
   );
+}
+
+// The page's events, and every one they have told so far, in order.
+export function toldEvents() {
+  const events = new Events();
+  /** @type {import('../../run/events.js').PageEvent[]} */
+  const told = [];
+  events.listen((event) => told.push(event));
+  return { events, told, types: () => told.map((event) => event.type) };
+}
+
+/**
+ * The line the page types into, as `told` says: the one told opened, until
+ * the run ends or another tab has it.
+ * @param {import('../../run/events.js').PageEvent[]} told
+ */
+export function openLine(told) {
+  /** @type {import('../../run/line.js').LineInput | null} */
+  let open = null;
+  for (const event of told) {
+    if (event.type === 'opened') open = event.input;
+    else if (event.type === 'ended' || event.type === 'away') open = null;
+  }
+  return open;
+}
+
+// The page's notes: what each kind of note shows now, its text and buttons.
+export function shownNotes() {
+  /** @type {Map<string, { text: string, buttons: unknown[] }>} */
+  const shown = new Map();
+  return {
+    shown,
+    /**
+     * @param {string} kind
+     * @param {string} text
+     * @param {unknown[]} [buttons]
+     */
+    show: (kind, text, buttons = []) => void shown.set(kind, { text, buttons }),
+    /** @param {string} kind */
+    clear: (kind) => void shown.delete(kind),
+  };
 }
 
 // The document: where elements are made, and which one has the focus.
@@ -227,12 +377,16 @@ const dataName = (attribute) => attribute.slice(5).replace(/-([a-z])/g, (_, lett
 // The site's caches (the browser's CacheStorage), in memory: `stores` maps
 // each cache's name to its entries, each address (resolved against `base`,
 // as the browser resolves the page's) to a response's text. While
-// `refusing`, every write throws, as it does once the site's storage is full.
-// `addAll` fetches through the global fetch, and puts every file or none.
+// `refusing`, every write throws, as it does once the site's storage is full;
+// `written` holds each write taken, in order: the cache's name, the address
+// and the text (null for a deletion). `addAll` fetches through the global
+// fetch, and puts every file or none.
 export class MemoryCaches {
   /** @type {Map<string, Map<string, string>>} */
   stores = new Map();
   refusing = false;
+  /** @type {[string, string, string | null][]} */
+  written = [];
 
   constructor(base = 'https://zaro.test/') {
     this.base = base;
@@ -250,7 +404,7 @@ export class MemoryCaches {
   /** @param {string} name */
   async open(name) {
     if (!this.stores.has(name)) this.stores.set(name, new Map());
-    return this.#cache(/** @type {Map<string, string>} */ (this.stores.get(name)));
+    return this.#cache(name, /** @type {Map<string, string>} */ (this.stores.get(name)));
   }
 
   /** @param {string} name */
@@ -303,18 +457,32 @@ export class MemoryCaches {
     if (this.refusing) throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
   }
 
-  /** @param {Map<string, string>} store */
-  #cache(store) {
+  /**
+   * @param {string} name
+   * @param {Map<string, string>} store
+   */
+  #cache(name, store) {
+    /**
+     * @param {string} address
+     * @param {string | null} text
+     */
+    const write = (address, text) => {
+      if (text === null) store.delete(address);
+      else store.set(address, text);
+      this.written.push([name, address, text]);
+    };
     return {
       match: async (/** @type {string | { url: string }} */ key, { ignoreSearch = false } = {}) =>
         this.#find(store, key, ignoreSearch),
       put: async (/** @type {string | { url: string }} */ key, /** @type {Response} */ response) => {
         this.#refuse();
-        store.set(this.#address(key), await response.text());
+        write(this.#address(key), await response.text());
       },
       delete: async (/** @type {string | { url: string }} */ key) => {
         this.#refuse();
-        return store.delete(this.#address(key));
+        const had = store.has(this.#address(key));
+        write(this.#address(key), null);
+        return had;
       },
       addAll: async (/** @type {(string | { url: string })[]} */ requests) => {
         const files = await Promise.all(
@@ -325,11 +493,21 @@ export class MemoryCaches {
           }),
         );
         this.#refuse();
-        for (const [address, text] of files) store.set(address, text);
+        for (const [address, text] of files) write(address, text);
       },
       keys: async () => [...store.keys()].map((address) => ({ url: address })),
     };
   }
+}
+
+/**
+ * The site's caches, in memory, as the browser's for the rest of the test `t`.
+ * @param {import('node:test').TestContext} t
+ */
+export function useMemoryCaches(t) {
+  const caches = new MemoryCaches();
+  useGlobal(t, 'caches', caches);
+  return caches;
 }
 
 /**

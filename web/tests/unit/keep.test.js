@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { KeptRun } from '../../run/keep.js';
 import { loadRun } from '../../run/stored-run.js';
-import { memoryStorage, useGlobal } from './fakes.js';
+import { memoryStorage, useMemoryCaches } from './fakes.js';
 
 const BUILD = 'build-0123456789abcdef';
 const ID = '0123456789abcdef';
@@ -16,17 +16,7 @@ const RUN = 'zaro-hangman-run';
  * @param {import('../../run/keep.js').RunToPlay} [run]
  */
 function keptRun(run) {
-  const memory = memoryStorage();
-  const storage = {
-    ...memory,
-    refusing: false,
-    /** @param {string} key @param {string} value */
-    setItem(key, value) {
-      if (storage.refusing) throw new DOMException('full', 'QuotaExceededError');
-      memory.setItem(key, value);
-    },
-  };
-  if (run?.id) memory.setItem(RUN, JSON.stringify({ v: 1, build: BUILD, ...run }));
+  const storage = memoryStorage(run?.id ? { [RUN]: JSON.stringify({ v: 1, build: BUILD, ...run }) } : {});
   /** @type {unknown[][]} */
   const notes = [];
   const kept = new KeptRun(
@@ -35,26 +25,16 @@ function keptRun(run) {
     { refused: (earlier) => notes.push(['refused', earlier]), taken: () => notes.push(['taken']) },
     run,
   );
-  const stored = () => JSON.parse(memory.items.get(RUN) ?? 'null');
+  const stored = () => JSON.parse(storage.items.get(RUN) ?? 'null');
   return { kept, storage, notes, stored };
 }
 
-// Caches the service worker and the page both read, in memory: what the
-// page told the worker, in order; a write is refused while `refusing`.
-function fakeCaches(t) {
-  const worker = { written: /** @type {unknown[][]} */ ([]), refusing: false };
-  const write = async (/** @type {unknown[]} */ entry) => {
-    if (worker.refusing) throw new DOMException('full', 'QuotaExceededError');
-    worker.written.push(entry);
-  };
-  useGlobal(t, 'caches', {
-    open: async () => ({
-      put: async (/** @type {string} */ key, /** @type {Response} */ answer) => write([key, await answer.text()]),
-      delete: async (/** @type {string} */ key) => write([key, null]),
-    }),
-  });
-  return worker;
-}
+/**
+ * What the page told its service worker through `caches`, in order: each key
+ * with its text (null for a deletion).
+ * @param {import('./fakes.js').MemoryCaches} caches
+ */
+const told = (caches) => caches.written.map(([, address, text]) => [new URL(address).pathname.slice(1), text]);
 
 test('a run kept before runs had an identity is given one, and keeps it', () => {
   const storage = memoryStorage();
@@ -91,17 +71,11 @@ test('a run played again holds all it held from the start, is given its seeds ag
 
 test('a kept run keeps what was sent, writes only what changed, and nothing once it has ended', () => {
   const { kept, storage, stored } = keptRun();
-  let writes = 0;
-  const setItem = storage.setItem;
-  storage.setItem = (key, value) => {
-    ++writes;
-    setItem(key, value);
-  };
   assert.equal(kept.nextSeed(5000), 5, 'a new run has no seeds to give again');
   kept.sent('hu\n', 40);
   kept.save();
   kept.save();
-  assert.equal(writes, 1, 'nothing changed the second time');
+  assert.equal(storage.written.length, 1, 'nothing changed the second time');
   assert.deepEqual(stored().sent, [[40, 'hu\n']]);
   kept.end();
   kept.save(); // the page is hidden after the run has ended
@@ -145,15 +119,11 @@ test('a refused write is tried again at each save; the page hears once of each s
 });
 
 test('the service worker is told that no run is kept, then the version once something was typed, and again until it takes it', async (t) => {
-  const worker = fakeCaches(t);
+  const worker = useMemoryCaches(t);
   const { kept } = keptRun();
   kept.save();
   await kept.workerUpdated();
-  assert.deepEqual(
-    worker.written,
-    [['kept-version', null]],
-    'nothing typed: nothing to lose, whatever was kept before',
-  );
+  assert.deepEqual(told(worker), [['kept-version', null]], 'nothing typed: nothing to lose, whatever was kept before');
   worker.refusing = true;
   kept.sent('h\n', 10);
   kept.save();
@@ -164,24 +134,24 @@ test('the service worker is told that no run is kept, then the version once some
   kept.sent('e\n', 30);
   kept.save();
   await kept.workerUpdated();
-  assert.deepEqual(worker.written.slice(1), [['kept-version', 'version-a']], 'told again after a refusal, then once');
+  assert.deepEqual(told(worker).slice(1), [['kept-version', 'version-a']], 'told again after a refusal, then once');
   kept.end();
   await kept.workerUpdated();
-  assert.deepEqual(worker.written.at(-1), ['kept-version', null]);
+  assert.deepEqual(told(worker).at(-1), ['kept-version', null]);
 });
 
 test('storage that refuses the run: the worker is not told of it', async (t) => {
-  const worker = fakeCaches(t);
+  const worker = useMemoryCaches(t);
   const { kept, storage } = keptRun();
   storage.refusing = true;
   kept.sent('h\n', 10);
   kept.save();
   await kept.workerUpdated();
-  assert.deepEqual(worker.written, []);
+  assert.deepEqual(told(worker), []);
 });
 
 test('a run another tab took over writes no more', async (t) => {
-  const worker = fakeCaches(t);
+  const worker = useMemoryCaches(t);
   const { kept, stored } = keptRun({ id: ID, named: null, seeds: [], sent: [[1, 'h\n']] });
   const before = stored();
   kept.stop();
@@ -190,7 +160,7 @@ test('a run another tab took over writes no more', async (t) => {
   kept.end();
   await kept.workerUpdated();
   assert.deepEqual(stored(), before);
-  assert.deepEqual(worker.written, [], "the run is the other tab's to tell of");
+  assert.deepEqual(told(worker), [], "the run is the other tab's to tell of");
 });
 
 test('the games the record has taken are kept at once; a run that branches goes on under an identity of its own', () => {

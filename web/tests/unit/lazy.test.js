@@ -3,18 +3,13 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { lazy } from '../../lazy.js';
-import { deferred } from './fakes.js';
+import { deferredCalls } from './fakes.js';
 
 // A load the test settles: each call of `load` is one load begun.
 function loads() {
-  /** @type {ReturnType<typeof deferred<string>>[]} */
-  const begun = [];
-  const load = () => {
-    const one = deferred();
-    begun.push(one);
-    return one.promise;
-  };
-  return { begun, load };
+  /** @type {ReturnType<typeof deferredCalls<string>>} */
+  const { calls, call } = deferredCalls();
+  return { begun: calls, load: call };
 }
 
 test('the part is loaded on the first ask and only once; now() has it only once it has loaded', async () => {

@@ -4,16 +4,8 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { LINE_MAX, LineInput } from '../../run/line.js';
+import { readAll } from './line-reads.js';
 import { fc } from './properties.js';
-
-const decoder = new TextDecoder();
-
-// Everything the game can read once the pastes are in.
-async function readAll(line) {
-  let text = '';
-  while (line.pending() > 0) text += decoder.decode(await line.read(1 << 16), { stream: true });
-  return text;
-}
 
 // The lines of one paste, the plain way: split at every kind of line break;
 // a break at the very end ends the last line rather than starting another.
@@ -40,7 +32,7 @@ test('the game reads the pasted lines in order, each cut at the limit without sp
     fc.asyncProperty(fc.array(anyPaste, { minLength: 1, maxLength: 4 }), async (pastes) => {
       const line = new LineInput(() => {});
       for (const text of pastes) line.paste(text);
-      const read = (await readAll(line)).split('\n');
+      const read = (await readAll(line)).join('').split('\n');
       assert.equal(read.pop(), '', 'every line ends with its line break');
       const pasted = pastes.flatMap(linesOf);
       assert.equal(read.length, pasted.length);

@@ -2,18 +2,9 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { LINE_MAX, LineInput, UNREAD_MAX } from '../../run/line.js';
+import { readAll } from './line-reads.js';
 
 const decoder = new TextDecoder();
-
-// Everything that can be read without waiting; END stands for the end of input.
-async function readAll(line) {
-  const reads = [];
-  for (;;) {
-    const bytes = await Promise.race([line.read(1 << 20), new Promise((r) => setTimeout(() => r(null), 20))]);
-    if (bytes === null) return reads; // nothing more was sent
-    reads.push(bytes.length === 0 ? 'END' : decoder.decode(bytes));
-  }
-}
 
 // Does each of `acts` ([method, ...arguments]) on a fresh line, then reads.
 async function feed(acts) {

@@ -1,20 +1,37 @@
 // Which version a run starts in, on its own: a run kept by another version
 // is played where its files are, a new run starts in this page only while
-// its own files are kept, and a tab never reloads for ever.
+// its own files are kept, a newer version waits only once all its files are,
+// and a tab never reloads for ever.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { moveForRun, moveTo, settled, versionToMoveTo } from '../../offline/move.js';
+import { moveForRun, moveTo, newerVersion, settled, versionToMoveTo } from '../../offline/move.js';
 import { memoryStorage, useGlobal } from './fakes.js';
 
 const MINE = 'version-a';
 
+/**
+ * What the worker has written: the kept run's version, the newest, the
+ * versions whose files are kept.
+ * @param {{ kept?: string | null, newest?: string | null, files?: string[] }} has
+ */
+const workerRecord = ({ kept = null, newest = null, files = [] }) => ({
+  keptVersion: async () => kept,
+  newestVersion: async () => newest,
+  hasVersion: async (/** @type {string} */ v) => files.includes(v),
+});
+
+test('a newer version waits only when it is another and all its files are kept', async () => {
+  const cases = [
+    ['the worker has recorded nothing', null, [], null],
+    ['the newest is this page', 'version-a', ['version-a'], null],
+    ['another, kept', 'version-b', ['version-a', 'version-b'], 'version-b'],
+    ['another, its files gone', 'version-b', ['version-a'], null],
+  ];
+  for (const [name, newest, files, expected] of cases)
+    assert.equal(await newerVersion('version-a', workerRecord({ newest, files })), expected, name);
+});
+
 test('the version a run must start in', async () => {
-  // What the worker has: the kept run's version, the newest, the versions whose files are kept.
-  const record = ({ kept = null, newest = null, files = [] }) => ({
-    keptVersion: async () => kept,
-    newestVersion: async () => newest,
-    hasVersion: async (v) => files.includes(v),
-  });
   const newRun = { kind: 'none' };
   const kept = (sent) => ({
     kind: 'kept',
@@ -61,16 +78,11 @@ test('the version a run must start in', async () => {
     ],
   ];
   for (const [name, saved, controlled, has, expected] of cases)
-    assert.equal(await versionToMoveTo(MINE, saved, controlled, record(has)), expected, name);
+    assert.equal(await versionToMoveTo(MINE, saved, controlled, workerRecord(has)), expected, name);
 });
 
 test('a tab moves to a version once: a second reload for the same version is refused until a run has started', () => {
-  const session = new Map();
-  const storage = {
-    getItem: (key) => session.get(key) ?? null,
-    setItem: (key, value) => session.set(key, value),
-    removeItem: (key) => session.delete(key),
-  };
+  const storage = memoryStorage();
   let reloads = 0;
   const reload = () => ++reloads;
   assert.equal(moveTo('version-b', reload, storage), true);
@@ -80,12 +92,7 @@ test('a tab moves to a version once: a second reload for the same version is ref
   assert.equal(moveTo('version-c', reload, storage), true, 'after a run started, moved again');
   assert.equal(reloads, 3);
 
-  const refusing = {
-    getItem: () => null,
-    setItem: () => {
-      throw new DOMException('refused', 'QuotaExceededError');
-    },
-  };
+  const refusing = memoryStorage({}, { refusing: true });
   assert.equal(moveTo('version-b', reload, refusing), false, 'no way to tell the second time: no reload');
   assert.equal(reloads, 3);
 });
@@ -101,17 +108,13 @@ test('only a page a worker serves waits for its hold on its files before it star
 
 test('a page a worker serves reloads once into the version its new run must start in', async (t) => {
   useGlobal(t, 'sessionStorage', memoryStorage());
-  const record = {
-    keptVersion: async () => null,
-    newestVersion: async () => 'version-b',
-    hasVersion: async (/** @type {string} */ v) => v === 'version-b',
-  };
+  const record = workerRecord({ newest: 'version-b', files: ['version-b'] });
   let reloads = 0;
   const reload = () => ++reloads;
   const run = (/** @type {typeof record} */ has) =>
     moveForRun(MINE, { kind: 'none' }, Promise.resolve(), reload, true, has);
   assert.equal(await run(record), true, 'its own files are gone: the newer version plays it');
   assert.equal(await run(record), false, 'served the same page again: it plays here');
-  assert.equal(await run({ ...record, newestVersion: async () => MINE }), false, 'nothing newer');
+  assert.equal(await run(workerRecord({ newest: MINE, files: ['version-b'] })), false, 'nothing newer');
   assert.equal(reloads, 1);
 });

@@ -20,11 +20,10 @@ import { GamePort } from '../../game/port.js';
 import { RecordStore } from '../../record/store.js';
 import { fieldsOf } from '../../record/entry.js';
 import { recordEnded } from '../../record-and-updates.js';
-import { Events } from '../../run/events.js';
 import { Run } from '../../run/run.js';
 import { loadRun } from '../../run/stored-run.js';
 import { BUILD } from '../../offline/version.js';
-import { deferred, memoryStorage, useGlobal } from './fakes.js';
+import { deferred, memoryStorage, openLine, toldEvents, useGlobal } from './fakes.js';
 import { fc } from './properties.js';
 
 const RUN = 'zaro-hangman-run';
@@ -69,19 +68,12 @@ async function fakeGame(port, identify) {
 }
 
 // The device: storage that outlives every page, refusing every write while
-// `refusing` is 'all', or only the kept run's (the larger) while it is
-// 'run', and each write of the kept run checked as it is made.
+// its `refusing` is true, or only the kept run's (the larger) while it is RUN.
 function device() {
   const memory = memoryStorage();
-  const state = {
-    /** @type {false | 'all' | 'run'} */
-    refusing: false,
-    /** @type {((key: string, value: string | null) => void)[]} */
-    watchers: [],
-  };
   /**
    * A page's view of it: once the page is gone, nothing it still had under
-   * way reaches storage.
+   * way reaches storage, though a write is refused all the same.
    */
   const view = () => {
     const page = { gone: false };
@@ -89,21 +81,15 @@ function device() {
     const storage = {
       getItem: (key) => memory.getItem(key),
       setItem: (key, value) => {
-        if (state.refusing === 'all' || (state.refusing === 'run' && key === RUN))
-          throw new DOMException('full', 'QuotaExceededError');
-        if (page.gone) return;
-        for (const watch of state.watchers) watch(key, value);
-        memory.setItem(key, value);
+        if (!page.gone || memory.refuses(key)) memory.setItem(key, value);
       },
       removeItem: (key) => {
-        if (page.gone) return;
-        for (const watch of state.watchers) watch(key, null);
-        memory.removeItem(key);
+        if (!page.gone) memory.removeItem(key);
       },
     };
     return { storage, page };
   };
-  return { memory, state, view };
+  return { memory, view };
 }
 
 /**
@@ -115,10 +101,7 @@ function device() {
  */
 function pageLife(dev, identify) {
   const { storage, page } = dev.view();
-  const events = new Events();
-  /** @type {import('../../run/events.js').PageEvent[]} */
-  const told = [];
-  events.listen((event) => told.push(event));
+  const { events, told } = toldEvents();
   /** @type {(() => void)[]} */
   const frames = [];
   const transcript = {
@@ -139,21 +122,12 @@ function pageLife(dev, identify) {
     moves: async () => false,
     choose: (saved) => (saved.kind === 'kept' ? saved.run : { named: null, seeds: [], sent: [] }),
   });
-  const line = () => {
-    /** @type {import('../../run/line.js').LineInput | null} */
-    let open = null;
-    for (const event of told) {
-      if (event.type === 'opened') open = event.input;
-      else if (event.type === 'ended' || event.type === 'away') open = null;
-    }
-    return open;
-  };
   run.start();
   return {
     run,
     told,
     record,
-    line,
+    line: () => openLine(told),
     load: () => loaded.resolve(),
     frame: () => {
       for (const go of frames.splice(0)) go();
@@ -198,15 +172,20 @@ test('the run and the record hold through any page lives and faults, at any mome
       const dev = device();
       /** @type {{ seeds: number[], sent: [number, string][] } | null} */
       let kept = null;
-      dev.state.watchers.push((key, value) => {
-        if (key !== RUN) return;
-        const now = value === null ? null : JSON.parse(value);
-        if (kept !== null && now !== null) {
-          assert.deepEqual(now.seeds.slice(0, kept.seeds.length), kept.seeds, 'the seeds never shrink');
-          assert.deepEqual(now.sent.slice(0, kept.sent.length), kept.sent, 'the batches never shrink');
+      let checked = 0; // the device's writes looked at
+      // Each write of the kept run, in order, holds all the one before it held.
+      const checkWrites = () => {
+        for (const [key, value] of dev.memory.written.slice(checked)) {
+          if (key !== RUN) continue;
+          const now = value === null ? null : JSON.parse(value);
+          if (kept !== null && now !== null) {
+            assert.deepEqual(now.seeds.slice(0, kept.seeds.length), kept.seeds, 'the seeds never shrink');
+            assert.deepEqual(now.sent.slice(0, kept.sent.length), kept.sent, 'the batches never shrink');
+          }
+          kept = now;
         }
-        kept = now;
-      });
+        checked = dev.memory.written.length;
+      };
       const records = () =>
         new Map(
           (JSON.parse(dev.memory.getItem(RECORD) ?? '{"games":[]}').games ?? []).map(
@@ -265,21 +244,22 @@ test('the run and the record hold through any page lives and faults, at any mome
           else life.run.away(true, () => {});
           await settle();
           const kept = lines();
-          if (step === 'leave' && !dev.state.refusing)
+          if (step === 'leave' && !dev.memory.refusing)
             assert.equal(kept, typed(), 'leaving loses no line the game took');
           assert.ok(typed().startsWith(kept), 'storage holds lines the game took, and no others');
           answered = answered.slice(0, kept.split('\n').length - 1); // the next life goes on from there
           ++lives;
           life = pageLife(dev, identify);
           heard = 0;
-        } else if (step === 'refuse') dev.state.refusing = 'all';
-        else if (step === 'refuse run') dev.state.refusing = 'run';
-        else if (step === 'allow') dev.state.refusing = false;
+        } else if (step === 'refuse') dev.memory.refusing = true;
+        else if (step === 'refuse run') dev.memory.refusing = RUN;
+        else if (step === 'allow') dev.memory.refusing = false;
         else if (step === 'clear' && (await life.record.clear()) === 'cleared') {
           for (const points of inRecord) cleared.add(points);
           inRecord.clear();
         } else if (step === 'empty code') await life.record.add([]);
         await settle();
+        checkWrites();
         // A run that has ended is not kept: the next is a new one.
         if (life.ended() && answered.length > 0) {
           answered = [];
@@ -290,7 +270,7 @@ test('the run and the record hold through any page lives and faults, at any mome
         for (const event of life.told.slice(heard)) {
           if (event.type !== 'game-ended') continue;
           const points = event.game.points;
-          if (dev.state.refusing !== 'all' && !cleared.has(points))
+          if (dev.memory.refusing !== true && !cleared.has(points))
             assert.ok(now.has(points), `game ${points} ended while storage took writes: in the record`);
         }
         heard = life.told.length;

@@ -7,7 +7,7 @@ import { ENDING } from 'zaro-hangman-facts';
 import { GamePort } from '../../game/port.js';
 import { Events } from '../../run/events.js';
 import { KeptRun } from '../../run/keep.js';
-import { deferred, memoryStorage, nextEvent } from './fakes.js';
+import { deferred, memoryStorage, nextEvent, toldEvents } from './fakes.js';
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
@@ -32,10 +32,7 @@ function fakeTranscript() {
 // the port told opened, and `begin()` begins the next run, kept anew, giving
 // its line.
 function portOnRun({ seeds = /** @type {number[]} */ ([]), sent = /** @type {[number, string][]} */ ([]) } = {}) {
-  const events = new Events();
-  /** @type {import('../../run/events.js').PageEvent[]} */
-  const told = [];
-  events.listen((event) => told.push(event));
+  const { events, told, types } = toldEvents();
   const transcript = fakeTranscript();
   const storage = memoryStorage();
   /** @type {import('../../run/events.js').EndedGame[]} */
@@ -63,7 +60,7 @@ function portOnRun({ seeds = /** @type {number[]} */ ([]), sent = /** @type {[nu
   return {
     events,
     told,
-    types: () => told.map((event) => event.type),
+    types,
     transcript,
     port,
     input,

@@ -3,6 +3,7 @@
 // A failure prints its seed and path, to be given back as FC_SEED (and
 // fast-check's path) to play that case again.
 import fc from 'fast-check';
+import { ENDINGS } from '../../record/entry.js';
 
 const SEED = Number(process.env.FC_SEED ?? 20261216);
 fc.configureGlobal({ seed: SEED, numRuns: Number(process.env.FC_RUNS ?? 300) });
@@ -39,5 +40,24 @@ export const anyNamed = fc.oneof(
 export const anyRunId = fc
   .uint8Array({ minLength: 8, maxLength: 8 })
   .map((bytes) => [...bytes].map((b) => b.toString(16).padStart(2, '0')).join(''));
+
+// Which game a game of the record was: an ordinary one, a seed's or a day's.
+const anyWhich = fc.oneof(
+  fc.constant('o'),
+  anySeed.map((seed) => `s${seed}`),
+  anyDay.map((day) => `d${day}`),
+);
+// Any game of the player's record, as the record keeps it: each of its
+// eight fields anywhere in its range.
+export const anyGame = fc.tuple(
+  fc.integer({ min: 0, max: 2 ** 40 }),
+  anyDay,
+  anyWhich,
+  fc.integer({ min: 0, max: 2 ** 31 }),
+  fc.integer({ min: 0, max: 5670 }),
+  fc.integer({ min: 0, max: 189 }),
+  fc.integer({ min: 0, max: ENDINGS.length - 1 }),
+  anyRunId,
+);
 
 export { fc };

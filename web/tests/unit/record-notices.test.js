@@ -4,16 +4,13 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { recordNotices } from '../../record/notices.js';
+import { shownNotes } from './fakes.js';
 
 function setUp() {
-  const shown = new Map();
-  const notes = {
-    show: (kind, text, buttons = []) => shown.set(kind, { text, buttons }),
-    clear: (kind) => shown.delete(kind),
-  };
+  const notes = shownNotes();
   const asked = [];
   const store = { startAnew: () => asked.push('startAnew') };
-  return { shown, asked, noticed: recordNotices(notes, () => store) };
+  return { shown: notes.shown, asked, noticed: recordNotices(notes, () => store) };
 }
 
 test('each reason a game was kept aside is said in the notes for the record, and when this page alone holds it, that it is lost when the page closes', () => {

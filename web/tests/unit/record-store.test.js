@@ -7,7 +7,7 @@ import { test } from 'node:test';
 import { ASIDE_KEY, KEY, RecordStore } from '../../record/store.js';
 import { entryOf } from '../../record/entry.js';
 import { write } from '../../record/format.js';
-import { memoryStorage } from './fakes.js';
+import { deferred, fakeLocks, memoryStorage, useGlobal } from './fakes.js';
 
 const GAME = { at: 1797249600000, day: 20261214, named: null, game: 1, points: 10, found: 1, ending: 0 };
 const game = (run, number = 1) => entryOf({ ...GAME, game: number, run });
@@ -18,46 +18,43 @@ const NEWER = '{"v":2,"games":"whatever it holds"}'; // a newer page's record, o
 // A game the record's reader refuses: a day's game of the year 100.
 const UNREADABLE = entryOf({ ...GAME, named: { kind: 'daily', seed: 1001215 }, run: 'cccccccccccccccc' });
 
-// Storage holding `items` that refuses writes as `refuse` says: 'none',
-// 'record' (the record's alone, one grown too big for what is left) or
-// 'all'; `refuse(how)` changes it. `noticed` holds what the store noticed.
+// What storage refuses: 'none', 'record' (the record's writes alone, one
+// grown too big for what is left) or 'all'.
+const REFUSING = { none: false, record: KEY, all: true };
+
+// Storage holding `items` that refuses writes as `refuse` says;
+// `refuse(how)` changes it. `noticed` holds what the store noticed.
 function setUp(items = {}, { refuse = 'none' } = {}) {
-  const memory = memoryStorage();
-  for (const [key, value] of Object.entries(items)) memory.items.set(key, value);
-  let refusing = refuse;
-  const storage = {
-    ...memory,
-    setItem: (key, value) => {
-      if (refusing === 'all' || (refusing === 'record' && key === KEY)) throw new Error('QuotaExceededError');
-      memory.setItem(key, value);
-    },
-  };
+  const storage = memoryStorage(items, { refusing: REFUSING[refuse] });
   const noticed = [];
   const store = new RecordStore(storage, (...said) => noticed.push(said));
-  return { held: memory.items, storage, store, noticed, refuse: (how) => (refusing = how) };
+  return { held: storage.items, storage, store, noticed, refuse: (how) => (storage.refusing = REFUSING[how]) };
 }
 
-// The browser's navigator as `navigator` for the rest of the test (none:
-// undefined).
-function useNavigator(t, navigator) {
-  const before = Object.getOwnPropertyDescriptor(globalThis, 'navigator');
-  Object.defineProperty(globalThis, 'navigator', { value: navigator, configurable: true, writable: true });
-  t.after(() => {
-    if (before) Object.defineProperty(globalThis, 'navigator', before);
-    else delete globalThis.navigator;
-  });
-}
-
-// Web Locks where the lock is held elsewhere (another tab) until `grant()`.
+// Web Locks where another tab holds the record's lock (by the name every
+// page has given it) until `grant()`, then asks for it again, behind this
+// page; `asked` names each lock this page asked for.
 function useHeldLocks(t) {
-  const asked = [];
-  const waiting = [];
-  const request = (name, change) => {
-    asked.push(name);
-    return new Promise((resolve) => waiting.push(() => resolve(change())));
+  const locks = fakeLocks();
+  const holdElsewhere = () => {
+    const held = deferred();
+    locks.request('zaro-hangman-games', () => held.promise);
+    return held.resolve;
   };
-  useNavigator(t, { locks: { request } });
-  return { asked, grant: () => waiting.shift()() };
+  let release = holdElsewhere();
+  const asked = [];
+  const request = (name, ...rest) => {
+    asked.push(name);
+    return locks.request(name, ...rest);
+  };
+  useGlobal(t, 'navigator', { locks: { request } });
+  return {
+    asked,
+    grant: () => {
+      release();
+      release = holdElsewhere();
+    },
+  };
 }
 
 test('a game is added once, to what storage holds just then', async () => {
@@ -317,7 +314,7 @@ test('without locks, a change is made at once', async (t) => {
   ];
   for (const [name, navigator] of cases) {
     await t.test(name, async (t) => {
-      useNavigator(t, navigator);
+      useGlobal(t, 'navigator', navigator);
       const { store } = setUp();
       const added = store.add([A]);
       assert.deepEqual(store.load().games, [A], 'in storage before the promise settles');

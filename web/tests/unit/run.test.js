@@ -5,10 +5,9 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { GamePort } from '../../game/port.js';
 import { BUILD } from '../../offline/version.js';
-import { Events } from '../../run/events.js';
 import { Run } from '../../run/run.js';
 import { RUN_ENDED } from '../../run/words.js';
-import { deferred, memoryStorage, nextEvent, useGlobal } from './fakes.js';
+import { deferred, memoryStorage, nextEvent, openLine, toldEvents, useGlobal } from './fakes.js';
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
@@ -40,10 +39,7 @@ function runOnPage({
   storage = memoryStorage(),
 } = {}) {
   if (stored !== null) storage.setItem(RUN, typeof stored === 'string' ? stored : JSON.stringify(stored));
-  const events = new Events();
-  /** @type {import('../../run/events.js').PageEvent[]} */
-  const told = [];
-  events.listen((event) => told.push(event));
+  const { events, told, types } = toldEvents();
   const transcript = {
     echoed: '',
     write: (/** @type {string} */ text) => {
@@ -79,29 +75,18 @@ function runOnPage({
     },
   });
   const kept = () => JSON.parse(storage.items.get(RUN) ?? 'null');
-  // The line the page types into: the one told opened, until the run ends
-  // or another tab has it.
-  const line = () => {
-    /** @type {import('../../run/line.js').LineInput | null} */
-    let open = null;
-    for (const event of told) {
-      if (event.type === 'opened') open = event.input;
-      else if (event.type === 'ended' || event.type === 'away') open = null;
-    }
-    return open;
-  };
   const shown = () => told.flatMap((event) => (event.type === 'shown' ? [event.text] : []));
   return {
     run,
     events,
     told,
-    types: () => told.map((event) => event.type),
+    types,
     transcript,
     noted,
     chosenFrom,
     played,
     kept,
-    line,
+    line: () => openLine(told),
     shown,
     storage,
   };
@@ -188,21 +173,13 @@ test('a run another version plays is not started here', async () => {
 
 test('where storage refuses the run, the player is told once that it cannot be kept, and plays on; the note goes once it is kept', async () => {
   const NOT_KEPT = 'This game cannot be kept on this device: it will be lost if the page is closed or reloaded.';
-  const memory = memoryStorage();
-  let refusing = true;
-  const storage = {
-    ...memory,
-    setItem: (/** @type {string} */ key, /** @type {string} */ value) => {
-      if (refusing) throw new DOMException('full', 'QuotaExceededError');
-      memory.setItem(key, value);
-    },
-  };
+  const storage = memoryStorage({}, { refusing: true });
   const game = /** @type {Game} */ async (port) => {
     for (const _ of [1, 2, 3]) await oneGuess(port);
   };
   const page = runOnPage({ storage, game });
   page.events.listen((event) => {
-    if (event.type === 'waiting' && page.shown().length === 3) refusing = false; // storage takes writes at the second wait
+    if (event.type === 'waiting' && page.shown().length === 3) storage.refusing = false; // storage takes writes at the second wait
   });
   answerEachWait(page, 'e');
   await page.run.start();

@@ -6,9 +6,12 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { loadRun, storedText } from '../../run/stored-run.js';
 import { anyNamed, anyRunId, anySeed, fc } from './properties.js';
+import { memoryStorage } from './fakes.js';
 
 const BUILD = 'build-0123456789abcdef';
-const stored = (text) => ({ getItem: () => text });
+const RUN = 'zaro-hangman-run';
+// Storage holding `text` as the kept run.
+const stored = (text) => memoryStorage({ [RUN]: text });
 
 const anyBatch = fc.tuple(fc.nat({ max: 2 ** 40 }), fc.string({ unit: 'binary', maxLength: 20 }));
 const anyRun = fc.record(

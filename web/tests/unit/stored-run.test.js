@@ -3,11 +3,13 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { loadRun } from '../../run/stored-run.js';
+import { memoryStorage, unreadableStorage } from './fakes.js';
 
 const BUILD = 'build-0123456789abcdef';
-const stored = (value) => ({
-  getItem: () => (value === null ? null : typeof value === 'string' ? value : JSON.stringify(value)),
-});
+const RUN = 'zaro-hangman-run';
+// Storage holding `value` as the kept run (an object as JSON), or nothing.
+const stored = (value) =>
+  memoryStorage(value === null ? {} : { [RUN]: typeof value === 'string' ? value : JSON.stringify(value) });
 const ANY_WAIT = Number.MAX_SAFE_INTEGER;
 const ID = '0123456789abcdef';
 const NONE = { kind: 'none' };
@@ -108,16 +110,5 @@ test('what storage gives back', () => {
     ['a named game of no kind', { build: BUILD, named: { kind: 'x', seed: 1 }, seeds: [], sent: [] }, UNREADABLE],
   ];
   for (const [name, value, expected] of cases) assert.deepEqual(loadRun(stored(value), BUILD), expected, name);
-  assert.deepEqual(
-    loadRun(
-      {
-        getItem: () => {
-          throw new Error('denied');
-        },
-      },
-      BUILD,
-    ),
-    UNREADABLE,
-    'storage refused',
-  );
+  assert.deepEqual(loadRun(unreadableStorage(), BUILD), UNREADABLE, 'storage refused');
 });

@@ -4,20 +4,14 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { claimRun, playWhenHeld, reloadToTakeBack } from '../../run/tabs.js';
-import { deferred, memoryStorage, useGlobal } from './fakes.js';
+import { deferred, deferredCalls, fakeLocks, memoryStorage, useGlobal } from './fakes.js';
 
 // A claim the test settles: whether the run is free, its loss, and each
 // takeover asked for.
 function fakeClaim() {
   const free = deferred();
   const lost = deferred();
-  /** @type {ReturnType<typeof deferred>[]} */
-  const takeOvers = [];
-  const takeOver = () => {
-    const one = deferred();
-    takeOvers.push(one);
-    return one.promise;
-  };
+  const { calls: takeOvers, call: takeOver } = deferredCalls();
   return { free, lost, takeOvers, claim: { free: free.promise, lost: lost.promise, takeOver } };
 }
 
@@ -76,29 +70,13 @@ test('a claim held elsewhere puts the run away; its Play here takes the run over
 test('a claim lost to another tab puts the run away as taken; its Play here reloads the tab to take it back', async (t) => {
   const cases = [
     ['storage that keeps the ask', memoryStorage(), [['zaro-hangman-take-back', '1']]],
-    [
-      'storage that refuses: the tab reloads all the same',
-      {
-        items: new Map(),
-        getItem: () => null,
-        setItem: () => {
-          throw new DOMException('refused', 'QuotaExceededError');
-        },
-        removeItem: () => {},
-      },
-      [],
-    ],
+    ['storage that refuses: the tab reloads all the same', memoryStorage({}, { refusing: true }), []],
   ];
-  let session = memoryStorage();
   let reloads = 0;
-  useGlobal(t, 'sessionStorage', {
-    getItem: (key) => session.getItem(key),
-    setItem: (key, value) => session.setItem(key, value),
-    removeItem: (key) => session.removeItem(key),
-  });
+  useGlobal(t, 'sessionStorage', null); // each case's storage, below
   useGlobal(t, 'location', { reload: () => ++reloads });
   for (const [name, storage, kept] of cases) {
-    session = storage;
+    globalThis.sessionStorage = storage;
     reloads = 0;
     const { free, lost, claim } = fakeClaim();
     const run = fakeRun();
@@ -111,51 +89,17 @@ test('a claim lost to another tab puts the run away as taken; its Play here relo
 
     playHere();
     assert.equal(reloads, 1, name);
-    assert.deepEqual([...session.items], kept, name);
+    assert.deepEqual([...storage.items], kept, name);
   }
 });
-
-// The browser's lock manager, shared by its tabs: a free lock is granted at
-// once, and held until its callback's promise settles; asked for if
-// available, the callback gets null while another request holds it; a steal
-// is granted at once, and the request that held the lock fails with an
-// AbortError; any other request waits its turn behind the holder.
-function fakeLocks() {
-  /** @type {Map<string, (error: unknown) => void>} */
-  const holders = new Map(); // each held lock's name, and how its request fails
-  return {
-    /**
-     * @param {string} name
-     * @param {LockOptions} options
-     * @param {(lock: object | null) => unknown} callback
-     */
-    request: (name, options, callback) =>
-      new Promise((resolve, reject) => {
-        const holder = holders.get(name);
-        if (holder && options.ifAvailable) return void resolve(callback(null));
-        if (holder && !options.steal) return; // its turn never comes: the holder's page stays open
-        holder?.(new DOMException('The lock was stolen.', 'AbortError'));
-        holders.set(name, reject);
-        Promise.resolve(callback({ name, mode: 'exclusive' })).then((value) => {
-          if (holders.get(name) === reject) holders.delete(name);
-          resolve(value);
-        }, reject);
-      }),
-  };
-}
 
 // Tabs of one browser for the rest of the test `t`, sharing `locks`: each
 // tab has its own session storage, and `tab.in(act)` does `act` in that tab,
 // where `reloads` counts its reloads.
 function useBrowser(t, locks = fakeLocks()) {
-  let session = memoryStorage();
   let reloaded = { reloads: 0 };
   useGlobal(t, 'navigator', { locks });
-  useGlobal(t, 'sessionStorage', {
-    getItem: (/** @type {string} */ key) => session.getItem(key),
-    setItem: (/** @type {string} */ key, /** @type {string} */ value) => session.setItem(key, value),
-    removeItem: (/** @type {string} */ key) => session.removeItem(key),
-  });
+  useGlobal(t, 'sessionStorage', memoryStorage());
   useGlobal(t, 'location', { reload: () => ++reloaded.reloads });
   return {
     locks,
@@ -168,7 +112,7 @@ function useBrowser(t, locks = fakeLocks()) {
          * @param {() => T} act
          */
         in: (act) => {
-          session = tab.session;
+          globalThis.sessionStorage = tab.session;
           reloaded = tab;
           return act();
         },

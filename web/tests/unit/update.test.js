@@ -1,29 +1,17 @@
-// Whether a newer version of the site waits, on its own; and the page's side
-// of it, with a stand-in for the browser's service worker, its caches and its
-// Trusted Types.
+// The page's side of a newer version of the site, on its own: the note that
+// it waits, and the worker's registration, with a stand-in for the browser's
+// service worker, its caches and its Trusted Types (whether a newer version
+// waits is move.test.js's).
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { keepFiles, writeNewest } from '../../offline/channel.js';
-import { newerVersion } from '../../offline/move.js';
 import { Updates } from '../../offline/update.js';
-import { MemoryCaches, useGlobal, useNetwork } from './fakes.js';
-
-test('a newer version waits only when it is another and all its files are kept', async () => {
-  const record = (newest, kept) => ({ newestVersion: async () => newest, hasVersion: async (v) => kept.includes(v) });
-  const cases = [
-    ['the worker has recorded nothing', null, [], null],
-    ['the newest is this page', 'version-a', ['version-a'], null],
-    ['another, kept', 'version-b', ['version-a', 'version-b'], 'version-b'],
-    ['another, its files gone', 'version-b', ['version-a'], null],
-  ];
-  for (const [name, newest, kept, expected] of cases)
-    assert.equal(await newerVersion('version-a', record(newest, kept)), expected, name);
-});
+import { useGlobal, useMemoryCaches, useNetwork } from './fakes.js';
 
 // The caches as the worker writes them: its newest version, and the
 // versions whose files are all kept.
 async function useCaches(t, newest, kept) {
-  useGlobal(t, 'caches', new MemoryCaches());
+  useMemoryCaches(t);
   useNetwork(t, { '/': 'the page' });
   for (const version of kept) await keepFiles(version, ['./']);
   if (newest !== null) await writeNewest(newest);

@@ -7,7 +7,7 @@ import { cacheOf } from '../../offline/cache-names.js';
 import { hasVersion, keepFiles, keepVersion, newestVersion, writeNewest } from '../../offline/channel.js';
 import { newerVersion } from '../../offline/move.js';
 import { VERSION } from '../../offline/version.js';
-import { MemoryCaches, useGlobal, useNetwork } from './fakes.js';
+import { MemoryCaches, useGlobal, useMemoryCaches, useNetwork } from './fakes.js';
 
 const BASE = 'https://zaro.test/';
 // What the worker's own install fetches: the list of files is the build's
@@ -111,8 +111,7 @@ test("a page gets the version the worker serves, never one its address names; on
   ];
   for (const [name, path, navigate, kept, version] of cases) {
     await t.test(name, async (t) => {
-      const caches = new MemoryCaches();
-      useGlobal(t, 'caches', caches);
+      const caches = useMemoryCaches(t);
       await keep(t, VERSION);
       await keep(t, 'version-b');
       if (kept) await keepVersion(kept);
@@ -149,8 +148,7 @@ test("a kept run's version is served while all its files are kept, else this wor
   ];
   for (const [name, make, version] of cases) {
     await t.test(name, async (t) => {
-      const caches = new MemoryCaches();
-      useGlobal(t, 'caches', caches);
+      const caches = useMemoryCaches(t);
       await keep(t, VERSION);
       await make(t, caches);
       await keepVersion('version-b');
@@ -196,8 +194,7 @@ test('the newest version is told again until the telling is taken, so that pages
   ];
   for (const [name, names, again] of cases) {
     await t.test(name, async (t) => {
-      const caches = new MemoryCaches();
-      useGlobal(t, 'caches', caches);
+      const caches = useMemoryCaches(t);
       await keep(t, 'version-a');
       await writeNewest('version-a');
       await keep(t, VERSION);
@@ -224,8 +221,7 @@ test('a worker a newer one has replaced neither tells itself newest nor tidies',
   ];
   for (const [name, names, newest] of cases) {
     await t.test(name, async (t) => {
-      const caches = new MemoryCaches();
-      useGlobal(t, 'caches', caches);
+      const caches = useMemoryCaches(t);
       await keep(t, VERSION);
       const worker = await startWorker(t, caches, { names });
       await worker.activate();
