@@ -212,6 +212,7 @@ export class KeptRun {
   end() {
     this.#dirty = false;
     if (this.#stopped) return;
+    this.#stopped = true; // what comes after (the record taking its last game) writes nothing back
     this.#write(null);
     this.#writeForWorker(false);
   }

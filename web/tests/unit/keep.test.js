@@ -80,6 +80,9 @@ test('a kept run keeps what was sent, writes only what changed, and nothing once
   kept.end();
   kept.save(); // the page is hidden after the run has ended
   assert.equal(stored(), null);
+  // The record's module, loaded late, takes the run's last game only now.
+  kept.recorded(1);
+  assert.equal(stored(), null, 'an ended run is not written back');
 });
 
 test('a refused write is tried again at each save; the page hears once of each stretch of refusals and of its end', () => {
