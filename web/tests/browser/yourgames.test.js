@@ -19,6 +19,7 @@ import {
 import { forEachEngine } from './engines.js';
 import { toCode } from '../../record/code.js';
 import { KEY } from '../../record/store.js';
+import { NOT_CLEARED } from '../../record/words.js';
 
 const PAUSE = 'Press any key to continue . . .';
 const AGAIN = 'Press 2 and hit enter to quit';
@@ -102,6 +103,17 @@ forEachEngine((use) => {
     );
     assert.equal(await stored(page), before);
     assert.equal(lastLine(await stopped(page)), AGAIN, 'the game plays on');
+    // Nor can the record be started over meanwhile: "Clear it" says so and
+    // clears nothing, not even the game this page alone holds.
+    await openRecord(page);
+    await page.click('#played [data-act="start-over"]');
+    await page.click('#played [data-act="clear"]');
+    await waitInPage(page, () => document.querySelector('#played [data-part="said"]').textContent !== '');
+    assert.equal(await said(page), NOT_CLEARED);
+    assert.equal(await stored(page), before, 'the record, as it was');
+    await page.click('#played [data-act="close"]');
+    await waitInPage(page, () => !document.getElementById('played').open);
+    await page.click('#transcript'); // the keyboard back to the game's line
     // Storage takes writes again: the next game's end brings the game this
     // page held into the record, and the note goes.
     await page.script(() => {
