@@ -1,4 +1,4 @@
-// The button that hides the board, on its own: its label and state follow
+// The button that hides the board, on its own: its label and state go with
 // each press, the choice comes back on the next visit, and storage that
 // refuses or cannot be read leaves the board shown.
 import assert from 'node:assert/strict';

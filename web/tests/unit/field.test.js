@@ -1,6 +1,6 @@
 // Where the player types, on its own: the keys a terminal gives a meaning
 // to, a paste of many lines, the final wait's one key, the keypad of a touch
-// screen and a tap on the transcript; and how the field follows the run.
+// screen and a tap on the transcript; and how the field listens to the run.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { ENDING } from 'zaro-hangman-facts';

@@ -1,6 +1,6 @@
 // The keypad's keys marked by the board's word, on their own: each key
 // tried marked a hit or a miss and named so, the rest bare, and the marks
-// following the word as it changes.
+// as the word changes.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { markTried } from '../../board/keypad-marks.js';
@@ -27,7 +27,7 @@ const marks = (pad) =>
       (b) => `${b.dataset.key}${{ hit: '+', miss: '-' }[b.dataset.tried] ?? ''}:${b.getAttribute('aria-label') ?? ''}`,
     );
 
-test("the keys follow the word's guesses: hits and misses marked and named, every other key bare", () => {
+test("the keys mark the word's guesses: hits and misses marked and named, every other key bare", () => {
   const pad = keypadOf('ABC1');
   const steps = [
     // what was tried, and the keys then
