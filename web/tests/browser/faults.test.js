@@ -249,7 +249,7 @@ async function randomRun(use, t, served) {
   // comes back. `cleared`, the games "Start over" cleared, as "run game".
   const run = { typed: '', ended: false, stored: null, refusing: false, note: null, stranded: false };
   const cleared = new Set();
-  let root = null; // the blank page the browser was opened with: closing it closes the browser
+  let root = null; // the blank page the browser was opened with, where closing it closes the browser
   let page = null; // the page that plays the run
   let forced = null; // a fault the next step brings, whatever the dice say
   let keptAgain = false; // whether a run storage refused was kept again once storage took writes
@@ -306,9 +306,20 @@ async function randomRun(use, t, served) {
     run.stranded = false;
     run.restarted = true;
   };
+  // The page in a tab of its own (so that it can be closed alone), in front:
+  // where the first page is the browser's (its profile), it stays, blank;
+  // where it is only a window, it goes, so that the page's tab comes to the
+  // front (WebKitGTK's driver opens a tab behind the one it came from, and
+  // a page out of view draws no frame). The first page is an address of the
+  // server's that holds nothing, as WebKitGTK's driver keeps a test's pages
+  // together by their origin.
   const openPage = async () => {
-    root = bounded(await use.browser.open('about:blank', canReopen ? { profile } : {}));
+    root = bounded(await use.browser.open(new URL('blank', server.url).href, canReopen ? { profile } : {}));
     page = await root.tab(url);
+    if (!canReopen) {
+      await root.close();
+      root = null;
+    }
   };
   // A version published: the server serves it, its files held back until
   // `release` when `slow`; the browser looks for it, as at every navigation.
@@ -405,11 +416,15 @@ async function randomRun(use, t, served) {
         started();
       });
     },
+    // The page's tab closed, and the address opened in a new one: from a
+    // blank tab opened first, which then goes (for the page's to be in front).
     async 'the tab closed'(at) {
       await strike(at, async () => {
+        const blank = await page.tab('about:blank');
         await page.close();
         left();
-        page = await root.tab(url);
+        page = await blank.tab(url);
+        await blank.close();
         started();
       });
     },
@@ -665,11 +680,15 @@ async function randomRun(use, t, served) {
       }
     }
     t.diagnostic(`${steps} steps; faults: ${log.join(', ')}`);
+  } catch (error) {
+    if (process.env.FAULTS_TRACE) process.stderr.write(`${error.message}\n`);
+    throw error;
   } finally {
     run.release?.();
     server.outage(false);
-    await page?.close().catch(() => {});
-    await root?.close().catch(() => {});
+    // A page that stopped answering may never close either.
+    await within(page?.close(), 'closing the page').catch(() => {});
+    await within(root?.close(), 'closing the browser').catch(() => {});
     server.close();
     for (const dir of published) await rm(dir, { recursive: true, force: true });
     if (profile) await rm(profile, { recursive: true, force: true });

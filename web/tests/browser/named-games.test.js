@@ -21,6 +21,8 @@ import {
   waitInPage,
 } from './browser.js';
 import { forEachEngine } from './engines.js';
+import { HELD_NOTES } from '../../record/words.js';
+import { NOT_KEPT } from '../../run/words.js';
 
 // Noon on 15 December 2026 in UTC: that day in every zone from -11 to +11.
 const DAY = Date.UTC(2026, 11, 15, 12);
@@ -192,7 +194,7 @@ forEachEngine((use) => {
     await waitInPage(page, () => document.querySelectorAll('#status p').length === 2);
     assert.deepEqual(await notes(page), [
       'The address names no game: "-1" is not a seed, a number from 0 to 4294967295. An ordinary game is played.',
-      'This game cannot be kept on this device: it will be lost if the page is closed or reloaded.',
+      NOT_KEPT,
     ]);
     assert.equal(await hash(page), '');
     // The ordinary game of the clock: its first word is HUTCHINSON.
@@ -204,13 +206,11 @@ forEachEngine((use) => {
     await page.press('Enter');
     await waitForScreen(page, (l) => l.length > 0 && l[0].startsWith('|===') && lastLine(l) === 'Enter your guess:');
     await waitInPage(page, () => !document.querySelector('[data-note="address"]'));
-    // The record of games is refused too: a note of its own, once the
-    // record's part of the page has taken the game that ended.
+    // The record of games is refused too, and its games set aside with it:
+    // a note of its own, once the record's part of the page has taken the
+    // game that ended, which only this page holds.
     await waitInPage(page, () => document.querySelector('[data-note="games"]') !== null);
-    assert.deepEqual(await notes(page), [
-      'This game cannot be kept on this device: it will be lost if the page is closed or reloaded.',
-      'Your games cannot be kept on this device just now: the games played now are not in your record.',
-    ]);
+    assert.deepEqual(await notes(page), [NOT_KEPT, HELD_NOTES.refused]);
     await page.close();
   });
 });
