@@ -101,30 +101,7 @@ function hooks() {
     Storage.prototype.setItem = () => {
       throw new DOMException('refused', 'QuotaExceededError');
     };
-  // The game's module held at this load of the page, where a test asked for
-  // it in the tab's session storage (HOLD_MODULE) before: its fetch waits
-  // until window.releaseModule(), window.moduleAsked once it is asked for.
-  // The page's service worker serves a copy of the module that never asks
-  // the server, so a test cannot hold it there; the ask holds one load only.
-  if (sessionStorage.getItem('zaro-hangman-test-hold-module') !== null) {
-    sessionStorage.removeItem('zaro-hangman-test-hold-module');
-    const fetched = window.fetch;
-    let release = () => {};
-    const held = new Promise((resolve) => (release = resolve));
-    window.moduleAsked = false;
-    window.releaseModule = () => release();
-    window.fetch = (input, init) => {
-      if (!String(input instanceof Request ? input.url : input).endsWith('/zaro-hangman.wasm'))
-        return fetched(input, init);
-      window.moduleAsked = true;
-      return held.then(() => fetched(input, init));
-    };
-  }
 }
-
-// The key in the tab's session storage that holds the game's module at the
-// page's next load (see hooks).
-export const HOLD_MODULE = 'zaro-hangman-test-hold-module';
 
 const HOOKS = `(${hooks})();\n`;
 

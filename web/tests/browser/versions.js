@@ -2,7 +2,7 @@
 // in control, the caches of the versions it keeps, and new versions of the
 // site, published as the build names them.
 import { execFileSync } from 'node:child_process';
-import { appendFile, cp, mkdtemp, readFile, truncate } from 'node:fs/promises';
+import { appendFile, cp, mkdtemp } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -50,14 +50,3 @@ export const newModule = (dir, name = 'update') => {
   const payload = Buffer.concat([Buffer.from([bytes.length]), bytes]);
   return appendFile(path.join(dir, 'zaro-hangman.wasm'), Buffer.concat([Buffer.from([0, payload.length]), payload]));
 };
-
-// A build whose module is cut short, as a host that stored half of it would
-// serve it: it is fetched whole, so the version installs, and never compiles.
-export const brokenModule = async (dir) => {
-  const module = path.join(dir, 'zaro-hangman.wasm');
-  await truncate(module, Math.floor((await readFile(module)).length / 2));
-};
-
-// The version the build named a site copy (changedSite) with.
-export const versionOf = async (dir) =>
-  (await readFile(path.join(dir, 'sw.js'), 'utf8')).match(/\bversion-[0-9a-f]{16}\b/)[0];
